@@ -1,19 +1,19 @@
 #include <QApplication>
 #include <QMessageBox>
-#include <QStyleFactory>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
+#include "app/application.h"
 #include "app/formview.h"
 #include "app/qtclock.h"
 #include "game/frmzd.h"
 
 int main(int argc, char** argv) {
-  // The fixed 1133 x 522 window is laid out in pixels at 96 dpi.
+  // Whole scale factors only, so the pictures stay sharp on dense screens.
   QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));  // raised faces in the button colours
+  prepareApplication(app);
 
   QtClock clock;
   rt::Rng random;
