@@ -76,4 +76,127 @@ TEST_P(BoardGrab, CellsSitOnTheirPixelsAndTheFrameOnTheHiddenCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoardGrab, ::testing::ValuesIn(kBoards),
-                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
+                         [](const auto& p) { return "level" + std::to_string(p.param.level); });
+
+// The screens a game passes through, each grabbed.
+class Screens : public WindowTest {
+ protected:
+  void toPlay() {
+    alt('N');
+    clock.advance(4000);
+  }
+  std::vector<std::string> shownButtons() const {
+    std::vector<std::string> out;
+    for (const char* b : {"Cmdstart", "Cmdnew", "Cmdcont", "Cmdok", "Cmdquit"})
+      if (shown(button(b))) out.emplace_back(b);
+    return out;
+  }
+  using Names = std::vector<std::string>;
+};
+
+TEST_F(Screens, IntroCountdownPlayAndWonLevel) {
+  alt('S');
+  keep(grab(), "intro");
+  EXPECT_EQ(shownButtons(), Names{"Cmdok"});
+  for (const char* l : {"Lbllevel1", "Lbllevel2", "Lbldif1", "Lbldif2", "Lblcount1", "Lblcount2"})
+    EXPECT_TRUE(shown(label(l))) << l;
+  EXPECT_EQ(label("Lbllevel2")->text(), " 1");
+  for (int c = 0; c < 120; ++c) EXPECT_FALSE(shown(cell(c)));
+
+  alt('N');
+  keep(grab(), "countdown");
+  EXPECT_EQ(label("Lblready")->text(), "Get ready! 3");
+  EXPECT_TRUE(shownButtons().empty());
+  clock.advance(3000);
+  EXPECT_EQ(label("Lblready")->text(), "GO!");
+  EXPECT_TRUE(shown(label("Lblready")));
+
+  clock.advance(1000);
+  const QImage play = grab();
+  keep(play, "play");
+  EXPECT_FALSE(shown(label("Lblready")));
+  EXPECT_EQ(shownButtons(), Names{"Cmdquit"});
+  EXPECT_EQ(label("Lbltime2")->text(), " 20");
+  clock.advance(7000);
+  EXPECT_EQ(label("Lbltime2")->text(), " 13");
+
+  const int hidden = form->hiddencell;
+  click(cell(winningCell()));
+  const QImage won = grab();
+  keep(won, "won");
+  EXPECT_EQ(shownButtons(), (Names{"Cmdcont", "Cmdquit"}));
+  EXPECT_EQ(label("Lblscore2")->text(), " 13");
+  EXPECT_TRUE(shown(label("Lblscore1")));
+  // The hidden object now shows in its frame, like the others of its kind.
+  const rt::Bitmap& truth = *form->Pic2(form->cellkind(hidden)).Picture.get();
+  const QPoint p = cell(hidden)->pos();
+  EXPECT_EQ(at(won, p.x() + 27, p.y() + 27), truth.pixel(27, 27));
+  EXPECT_EQ(at(won, p.x() + 28, p.y()), kGreen);
+
+  alt('C');
+  EXPECT_EQ(shownButtons(), (Names{"Cmdok", "Cmdquit"}));
+  EXPECT_EQ(label("Lbllevel2")->text(), " 2");
+  EXPECT_EQ(label("Lblcount1")->text(), " 4");
+  EXPECT_FALSE(shown(label("Lbltime2")));
+}
+
+TEST_F(Screens, WrongClickDrawsTheCrossOverTheClickedCell) {
+  alt('S');
+  toPlay();
+  const int c = losingCell();
+  const QPoint p = cell(c)->pos();
+  click(cell(c));
+  const QImage img = grab();
+  keep(img, "wrong-click");
+  EXPECT_EQ(shownButtons(), Names{"Cmdnew"});
+  EXPECT_TRUE(shown(widget("Line1")));
+  EXPECT_TRUE(shown(widget("Line2")));
+  // Both diagonals of the 56-pixel square from the cell's corner.
+  for (const QPoint d : {QPoint(28, 28), QPoint(6, 6), QPoint(54, 54), QPoint(50, 6), QPoint(6, 50)})
+    EXPECT_EQ(at(img, p.x() + d.x(), p.y() + d.y()), kRed) << d.x() << "," << d.y();
+  EXPECT_NE(at(img, p.x() + 28, p.y() + 6), kRed);  // between the two lines
+}
+
+TEST_F(Screens, TimeOutAndQuitEndings) {
+  alt('S');
+  toPlay();
+  clock.advance(20000);
+  keep(grab(), "time-out");
+  EXPECT_EQ(label("Lbltime2")->text(), " 0");
+  EXPECT_TRUE(shown(label("Lbltu")));
+  EXPECT_EQ(shownButtons(), Names{"Cmdnew"});
+  EXPECT_FALSE(shown(widget("Line1")));
+
+  alt('N');  // New game
+  keep(grab(), "new-game");
+  EXPECT_EQ(shownButtons(), Names{"Cmdstart"});
+  EXPECT_FALSE(shown(label("Lbltu")));
+  for (int c = 0; c < 120; ++c) {
+    EXPECT_TRUE(shown(cell(c)));
+    EXPECT_EQ(cell(c)->pos(), QPoint(8 + 56 * (c % 20), 72 + 56 * (c / 20)));
+  }
+
+  alt('S');
+  toPlay();
+  clock.advance(5000);
+  alt('Q');
+  keep(grab(), "quit");
+  EXPECT_EQ(label("Lbltime2")->text(), " 15");
+  EXPECT_FALSE(shown(label("Lbltu")));
+  EXPECT_EQ(shownButtons(), Names{"Cmdnew"});
+}
+
+TEST_F(Screens, AllLevelsPassed) {
+  alt('S');
+  for (int level = 1; level <= 20; ++level) {
+    toPlay();
+    click(cell(winningCell()));
+    if (level < 20) alt('C');
+  }
+  keep(grab(), "all-passed");
+  EXPECT_TRUE(shown(label("Lblalp")));
+  EXPECT_EQ(shownButtons(), Names{"Cmdnew"});
+  EXPECT_EQ(label("Lblscore2")->text(), " 400");
+  EXPECT_EQ(label("Lblhigh2")->text(), " 400");
+  EXPECT_TRUE(shown(label("Lblhigh1")));
+}
