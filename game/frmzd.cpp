@@ -108,16 +108,26 @@ Frmzd::Frmzd(rt::Clock& clock, rt::Random& random)
 // ---- Procedures ----
 
 void Frmzd::tasot() {
-  using Compose = void (Frmzd::*)();
-  static constexpr Compose byLevel[levels::kCount] = {
-      &Frmzd::taso1asetus,  &Frmzd::taso2asetus,  &Frmzd::taso3asetus,  &Frmzd::taso4asetus,
-      &Frmzd::taso5asetus,  &Frmzd::taso6asetus,  &Frmzd::taso7asetus,  &Frmzd::taso8asetus,
-      &Frmzd::taso9asetus,  &Frmzd::taso10asetus, &Frmzd::taso11asetus, &Frmzd::taso12asetus,
-      &Frmzd::taso13asetus, &Frmzd::taso14asetus, &Frmzd::taso15asetus, &Frmzd::taso16asetus,
-      &Frmzd::taso17asetus, &Frmzd::taso18asetus, &Frmzd::taso19asetus, &Frmzd::taso20asetus};
-  for (int n = 1; n <= levels::kCount; ++n) {
-    if (level == n) (this->*byLevel[n - 1])();
-  }
+  if (level == 1) taso1asetus();
+  if (level == 2) taso2asetus();
+  if (level == 3) taso3asetus();
+  if (level == 4) taso4asetus();
+  if (level == 5) taso5asetus();
+  if (level == 6) taso6asetus();
+  if (level == 7) taso7asetus();
+  if (level == 8) taso8asetus();
+  if (level == 9) taso9asetus();
+  if (level == 10) taso10asetus();
+  if (level == 11) taso11asetus();
+  if (level == 12) taso12asetus();
+  if (level == 13) taso13asetus();
+  if (level == 14) taso14asetus();
+  if (level == 15) taso15asetus();
+  if (level == 16) taso16asetus();
+  if (level == 17) taso17asetus();
+  if (level == 18) taso18asetus();
+  if (level == 19) taso19asetus();
+  if (level == 20) taso20asetus();
 }
 
 void Frmzd::seuraavataso() {

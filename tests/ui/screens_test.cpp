@@ -28,6 +28,7 @@ struct Board {
   int hidden;
   // pixel place of the first cell of each row (x) and of the rows (y)
   std::vector<std::pair<int, int>> rows;  // {x of column 0, cells in the row}
+  friend void PrintTo(const Board& b, std::ostream* os) { *os << "level " << b.level; }
 };
 
 // From the layout tables, in pixels: Left / 15, Top 1080 / 15 = 72, pitch 56.
