@@ -191,6 +191,7 @@ TEST_F(Screens, AllLevelsPassed) {
   alt('S');
   for (int level = 1; level <= 20; ++level) {
     toPlay();
+    if (level == 12) keep(grab(), "play-level12");
     click(cell(winningCell()));
     if (level < 20) alt('C');
   }

@@ -182,3 +182,20 @@ TEST_F(WindowTest, TabVisitsOnlyShownButtonsInOrder) {
   // Labels and cells never take the focus.
   for (QWidget* w : {static_cast<QWidget*>(label("Lblinfo")), cell(0)}) EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
 }
+
+TEST_F(WindowTest, BankHoldsTheFiftySevenPicturesAndTheIcon) {
+  ASSERT_EQ(form->Pic2.size(), 57);
+  for (int a = 0; a < 57; ++a) {
+    const rt::Bitmap* pa = form->Pic2(a).Picture;
+    ASSERT_NE(pa, nullptr);
+    EXPECT_EQ(pa->width(), 55);
+    EXPECT_EQ(pa->height(), 55);
+    for (int b = a + 1; b < 57; ++b) EXPECT_FALSE(*pa == *form->Pic2(b).Picture.get()) << a << " " << b;
+  }
+  // The marker is the plain silver tile: its middle row is all #C0C0C0 but for its mark.
+  const rt::Bitmap& marker = *form->Pic2(56).Picture.get();
+  EXPECT_EQ(marker.pixel(5, 5), 0xC0C0C0u);
+  EXPECT_EQ(marker.pixel(0, 0), 0x000000u);
+  EXPECT_FALSE(view->windowIcon().isNull());
+  EXPECT_EQ(view->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+}
