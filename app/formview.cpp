@@ -37,8 +37,7 @@ Qt::Alignment toQt(rt::Align a) {
 // An image cell: its picture at its own size, from the top-left corner.
 class CellView final : public QWidget {
  public:
-  CellView(rt::Image& image, std::function<void()> press, QWidget* parent)
-      : QWidget(parent), image_(image), press_(std::move(press)) {
+  CellView(std::function<void()> press, QWidget* parent) : QWidget(parent), press_(std::move(press)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
   }
@@ -64,7 +63,6 @@ class CellView final : public QWidget {
   }
 
  private:
-  rt::Image& image_;
   std::function<void()> press_;
   const QPixmap* pixmap_ = nullptr;
   bool pressed_ = false;
@@ -167,7 +165,7 @@ FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(for
       }
       case rt::Kind::Image: {
         auto* img = static_cast<rt::Image*>(c);
-        add(c, new CellView(*img, [this, img] { dispatch([img] { img->click(); }); }, this));
+        add(c, new CellView([this, img] { dispatch([img] { img->click(); }); }, this));
         break;
       }
       case rt::Kind::Line:
