@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QResource>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -15,7 +16,14 @@ struct Faces {
 };
 
 QString load(const char* resource, const QString& fallback) {
-  const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(resource));
+  // Straight from the program's image: a font file read into memory would
+  // cost its size twice over (once here, once for the font engine).
+  const QResource r(QString::fromLatin1(resource));
+  const QByteArray data =
+      r.compressionAlgorithm() == QResource::NoCompression
+          ? QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()), static_cast<qsizetype>(r.size()))
+          : r.uncompressedData();
+  const int id = QFontDatabase::addApplicationFontFromData(data);
   const QStringList families = id < 0 ? QStringList{} : QFontDatabase::applicationFontFamilies(id);
   return families.isEmpty() ? fallback : families.first();
 }

@@ -20,9 +20,10 @@ using Ms = std::int64_t;
 class Clock {
  public:
   // A timer this fast has its ticks gathered: a driver need not wake for
-  // each, as long as it runs the clock before any other event.
+  // each, as long as it runs the clock before any other event. Gathering a
+  // second's worth keeps an idle window to about one wake-up a second.
   static constexpr Ms kFastInterval = 50;
-  static constexpr Ms kFastSlack = 100;
+  static constexpr Ms kFastSlack = 1000;
 
   Clock() = default;
   Clock(const Clock&) = delete;
