@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/fonts.h"
+#include "app/icon.h"
 #include "assets.h"
 
 namespace {
@@ -41,19 +42,20 @@ class CellView final : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
   }
-  void setPixmap(const QPixmap* p) {
-    if (p != pixmap_) {
-      pixmap_ = p;
+  void setPicture(const QImage* p) {
+    if (p != picture_) {
+      picture_ = p;
       update();
     }
   }
-  const QPixmap* pixmap() const { return pixmap_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    if (pixmap_) p.drawPixmap(0, 0, *pixmap_);
+    if (picture_)
+      p.drawImage(0, 0, *picture_);  // fills the cell: pictures are the cell's size
+    else
+      p.fillRect(rect(), Qt::black);
   }
   void mousePressEvent(QMouseEvent* e) override { pressed_ = e->button() == Qt::LeftButton; }
   void mouseReleaseEvent(QMouseEvent* e) override {
@@ -64,7 +66,7 @@ class CellView final : public QWidget {
 
  private:
   std::function<void()> press_;
-  const QPixmap* pixmap_ = nullptr;
+  const QImage* picture_ = nullptr;
   bool pressed_ = false;
 };
 
@@ -133,13 +135,11 @@ FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(for
   setFixedSize(px(form.clientWidth()), px(form.clientHeight()));
   setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);
-  QPixmap icon;
-  const auto ico = assets::icon();
-  if (icon.loadFromData(ico.data(), static_cast<uint>(ico.size()), "ICO")) setWindowIcon(QIcon(icon));
+  setWindowIcon(iconFromIco(assets::icon()));
 
   // Every picture is made ready once, when the window is created.
   for (rt::Control* c : form.controls()) {
-    if (c->kind() == rt::Kind::PictureBox) pixmapOf(static_cast<rt::PictureBox*>(c)->Picture);
+    if (c->kind() == rt::Kind::PictureBox) imageOf(static_cast<rt::PictureBox*>(c)->Picture);
   }
 
   auto add = [this](rt::Control* c, QWidget* w) {
@@ -197,12 +197,14 @@ QWidget* FormView::widgetOf(const rt::Control& control) const {
   return it == byControl_.end() ? nullptr : it->second;
 }
 
-const QPixmap* FormView::pixmapOf(const rt::Bitmap* bmp) {
+const QImage* FormView::imageOf(const rt::Bitmap* bmp) {
   if (!bmp) return nullptr;
-  auto it = pixmaps_.find(bmp);
-  if (it == pixmaps_.end()) {
-    const QImage img(bmp->rgb().data(), bmp->width(), bmp->height(), bmp->width() * 3, QImage::Format_RGB888);
-    it = pixmaps_.emplace(bmp, QPixmap::fromImage(img)).first;
+  auto it = images_.find(bmp);
+  if (it == images_.end()) {
+    // Reads the bitmap's own pixels: every cell draws the bank's one copy.
+    const QImage img(reinterpret_cast<const uchar*>(bmp->pixels()), bmp->width(), bmp->height(),
+                     bmp->width() * 4, QImage::Format_RGB32);
+    it = images_.emplace(bmp, img).first;
   }
   return &it->second;
 }
@@ -232,7 +234,7 @@ void FormView::apply(Entry& e) {
       auto* c = static_cast<CellView*>(w);
       c->setGeometry(rectOf(*img));
       c->setEnabled(img->Enabled);
-      c->setPixmap(pixmapOf(img->Picture));
+      c->setPicture(imageOf(img->Picture));
       break;
     }
     case rt::Kind::Line:

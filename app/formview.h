@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -60,12 +60,12 @@ class FormView final : public QWidget {
     std::uint64_t revision;
   };
   void apply(Entry& e);
-  const QPixmap* pixmapOf(const rt::Bitmap* bmp);
+  const QImage* imageOf(const rt::Bitmap* bmp);
 
   rt::Form& form_;
   std::vector<Entry> entries_;
   std::unordered_map<const rt::Control*, QWidget*> byControl_;
-  std::unordered_map<const rt::Bitmap*, QPixmap> pixmaps_;
+  std::unordered_map<const rt::Bitmap*, QImage> images_;
   std::uint64_t formRevision_ = ~std::uint64_t{0};
   rt::Color back_ = ~rt::Color{0};
 };

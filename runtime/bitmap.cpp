@@ -30,23 +30,18 @@ Bitmap Bitmap::fromBmp(std::span<const unsigned char> file) {
   Bitmap bmp;
   bmp.width_ = w;
   bmp.height_ = rows;
-  bmp.rgb_.resize(static_cast<std::size_t>(w) * rows * 3);
+  bmp.pixels_.resize(static_cast<std::size_t>(w) * rows);
   for (int y = 0; y < rows; ++y) {
     const int src_row = h > 0 ? rows - 1 - y : y;  // positive height: bottom row first
     const unsigned char* src = file.data() + offset + stride * src_row;
-    std::uint8_t* dst = bmp.rgb_.data() + static_cast<std::size_t>(y) * w * 3;
+    std::uint32_t* dst = bmp.pixels_.data() + static_cast<std::size_t>(y) * w;
     for (int x = 0; x < w; ++x) {
-      dst[3 * x] = src[3 * x + 2];
-      dst[3 * x + 1] = src[3 * x + 1];
-      dst[3 * x + 2] = src[3 * x];
+      dst[x] = 0xFF000000u | (std::uint32_t{src[3 * x + 2]} << 16) | (std::uint32_t{src[3 * x + 1]} << 8) |
+               src[3 * x];
     }
   }
   return bmp;
 }
 
-std::uint32_t Bitmap::pixel(int x, int y) const {
-  const std::size_t at = (static_cast<std::size_t>(y) * width_ + x) * 3;
-  return (rgb_[at] << 16) | (rgb_[at + 1] << 8) | rgb_[at + 2];
-}
 
 }  // namespace rt

@@ -1,5 +1,10 @@
 // The window at launch and its keyboard, as the player sees them.
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
+
+#include "app/icon.h"
+#include "assets.h"
 
 #include "window_fixture.h"
 
@@ -198,4 +203,31 @@ TEST_F(WindowTest, BankHoldsTheFiftySevenPicturesAndTheIcon) {
   EXPECT_EQ(marker.pixel(0, 0), 0x000000u);
   EXPECT_FALSE(view->windowIcon().isNull());
   EXPECT_EQ(view->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+}
+
+TEST(WindowIcon, DecodesLikeQtsOwnReader) {
+  const auto ico = assets::icon();
+  const std::vector<QImage> ours = icoImages(ico);
+  ASSERT_EQ(ours.size(), 3u);
+  QByteArray bytes(reinterpret_cast<const char*>(ico.data()), static_cast<qsizetype>(ico.size()));
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, "ICO");
+  for (std::size_t k = 0; k < ours.size(); ++k) {
+    SCOPED_TRACE(k);
+    const QImage theirs = reader.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(theirs.isNull()) << reader.errorString().toStdString();
+    ASSERT_EQ(ours[k].size(), QSize(32, 32));
+    int transparent = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const QRgb a = ours[k].pixel(x, y), b = theirs.pixel(x, y);
+        transparent += qAlpha(a) == 0;
+        EXPECT_EQ(qAlpha(a), qAlpha(b)) << x << "," << y;
+        if (qAlpha(a)) {
+          EXPECT_EQ(a & 0xFFFFFF, b & 0xFFFFFF) << x << "," << y;
+        }
+      }
+    EXPECT_EQ(transparent, 212);
+    reader.jumpToNextImage();
+  }
 }
