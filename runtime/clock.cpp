@@ -31,14 +31,6 @@ void Clock::run(Ms until) {
   if (afterRun_) afterRun_();
 }
 
-std::optional<Ms> Clock::nextTick() const {
-  std::optional<Ms> best;
-  for (const Timer* t : timers_) {
-    if (t->armed_ && (!best || t->due_ < *best)) best = t->due_;
-  }
-  return best;
-}
-
 std::optional<Ms> Clock::nextWake() const {
   std::optional<Ms> best;
   for (const Timer* t : timers_) {

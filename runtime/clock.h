@@ -36,8 +36,6 @@ class Clock {
   // sets the time to `until` (never backwards).
   void run(Ms until);
 
-  // The earliest tick due, if any timer runs.
-  std::optional<Ms> nextTick() const;
   // When a driver must wake next: the next tick, or for a fast timer up to
   // kFastSlack later.
   std::optional<Ms> nextWake() const;

@@ -12,6 +12,7 @@
 #include "game/frmzd.h"
 #include "runtime/clock.h"
 #include "runtime/random.h"
+#include "tests/support/cells.h"
 
 namespace play {
 
@@ -65,20 +66,8 @@ struct Game {
     ASSERT_EQ(rnd.pending(), 0u) << "the deal took other numbers";
   }
 
-  int winningCell() {
-    for (int c = 0; c < f.hiddencell; ++c) {
-      if (f.cellkind(c) == f.cellkind(f.hiddencell)) return c;
-    }
-    ADD_FAILURE() << "no cell of the hidden kind";
-    return 0;
-  }
-  int losingCell() {
-    for (int c = 0; c < f.hiddencell; ++c) {
-      if (f.cellkind(c) != f.cellkind(f.hiddencell)) return c;
-    }
-    ADD_FAILURE() << "every cell is of the hidden kind";
-    return 0;
-  }
+  int winningCell() const { return ::winningCell(f); }
+  int losingCell() const { return ::losingCell(f); }
 
   void win() { f.Img1(winningCell()).click(); }
   void lose() { f.Img1(losingCell()).click(); }

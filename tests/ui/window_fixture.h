@@ -11,6 +11,7 @@
 
 #include "app/formview.h"
 #include "game/frmzd.h"
+#include "tests/support/cells.h"
 
 // The real window on a hand-driven clock and a generator a test can feed.
 class WindowTest : public ::testing::Test {
@@ -51,17 +52,8 @@ class WindowTest : public ::testing::Test {
     if (!dir.isEmpty()) img.save(QString::fromUtf8(dir) + "/" + name + ".png");
   }
 
-  // The cells of the level in play that win and that lose.
-  int winningCell() const {
-    for (int c = 0; c < form->hiddencell; ++c)
-      if (form->cellkind(c) == form->cellkind(form->hiddencell)) return c;
-    return -1;
-  }
-  int losingCell() const {
-    for (int c = 0; c < form->hiddencell; ++c)
-      if (form->cellkind(c) != form->cellkind(form->hiddencell)) return c;
-    return -1;
-  }
+  int winningCell() const { return ::winningCell(*form); }
+  int losingCell() const { return ::losingCell(*form); }
 
   rt::ManualClock clock;
   rt::FedRandom random;
