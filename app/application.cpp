@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 void prepareApplication(QApplication&) {
-  // Fusion draws a raised face in each button's own colour.
+  // The buttons draw their own raised faces, each in its own colour (see
+  // ButtonView); Fusion gives everything else one look on every desktop.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }

@@ -1,5 +1,7 @@
 #include "app/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QResource>
@@ -65,4 +67,10 @@ int topGap(const rt::Font& font) {
   const QFont f = toQFont(font);
   const int arialAscent = static_cast<int>(std::lround(f.pixelSize() * 2254.0 / 2048.0));
   return std::max(0, arialAscent - QFontMetrics(f).ascent());
+}
+
+FontConfigWarmUp::FontConfigWarmUp() : thread_([] { FcInit(); }) {}
+
+void FontConfigWarmUp::wait() {
+  if (thread_.joinable()) thread_.join();
 }

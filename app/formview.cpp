@@ -1,16 +1,18 @@
 #include "app/formview.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcutEvent>
-#include <QStyle>
 #include <algorithm>
+#include <cmath>
 
+#include "app/accessible.h"
 #include "app/fonts.h"
 #include "app/icon.h"
 #include "assets.h"
@@ -33,83 +35,37 @@ Qt::Alignment toQt(rt::Align a) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
+bool straight(const FormView::Drawn& d) { return d.from.x() == d.to.x() || d.from.y() == d.to.y(); }
+
+// The classic bevel's four shades, outer and inner, light and dark.
+const QColor kHighlight(0xFF, 0xFF, 0xFF);
+const QColor kLight(0xDF, 0xDF, 0xDF);
+const QColor kShadow(0x80, 0x80, 0x80);
+const QColor kDarkShadow(0x00, 0x00, 0x00);
+
+// One ring of a bevel: `topLeft` along the top and left edges, `bottomRight`
+// along the bottom and right, which own the two far corners.
+void ring(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+  p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+  p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), topLeft);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+  p.fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), bottomRight);
+}
+
 }  // namespace
-
-// An image cell: its picture at its own size, from the top-left corner.
-class CellView final : public QWidget {
- public:
-  CellView(std::function<void()> press, QWidget* parent) : QWidget(parent), press_(std::move(press)) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
-  }
-  void setPicture(const QImage* p) {
-    if (p != picture_) {
-      picture_ = p;
-      update();
-    }
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    if (picture_)
-      p.drawImage(0, 0, *picture_);  // fills the cell: pictures are the cell's size
-    else
-      p.fillRect(rect(), Qt::black);
-  }
-  void mousePressEvent(QMouseEvent* e) override { pressed_ = e->button() == Qt::LeftButton; }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    if (click) press_();
-  }
-
- private:
-  std::function<void()> press_;
-  const QImage* picture_ = nullptr;
-  bool pressed_ = false;
-};
-
-// A straight line: a widget over its bounding box that lets clicks through.
-class LineView final : public QWidget {
- public:
-  LineView(rt::Line& line, QWidget* parent) : QWidget(parent), line_(line) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-  }
-  void place() {
-    const int w = line_.BorderWidth;
-    const QPoint a(px(line_.X1), px(line_.Y1));
-    const QPoint b(px(line_.X2), px(line_.Y2));
-    const QRect box = QRect(a, b).normalized().adjusted(-w, -w, w, w);
-    setGeometry(box);
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const int w = line_.BorderWidth;
-    const QPoint a(px(line_.X1), px(line_.Y1));
-    const QPoint b(px(line_.X2), px(line_.Y2));
-    const bool straight = a.x() == b.x() || a.y() == b.y();
-    p.setRenderHint(QPainter::Antialiasing, !straight);
-    // Square ends close the corners where two edges of the frame meet.
-    p.setPen(QPen(toQColor(line_.BorderColor), w, Qt::SolidLine, straight ? Qt::SquareCap : Qt::RoundCap));
-    const QPointF o = pos();
-    const QPointF centre = w % 2 ? QPointF(0.5, 0.5) : QPointF(0, 0);
-    p.drawLine(QPointF(a) - o + centre, QPointF(b) - o + centre);
-  }
-
- private:
-  rt::Line& line_;
-};
 
 ButtonView::ButtonView(rt::Button& button, std::function<void()> press, QWidget* parent)
     : QPushButton(parent), button_(button) {
   setFocusPolicy(Qt::StrongFocus);
   setAutoDefault(false);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // the bevel and the face cover every pixel
   connect(this, &QPushButton::clicked, this, std::move(press));
+}
+
+void ButtonView::setFace(const QColor& face) {
+  if (face == face_) return;
+  face_ = face;
+  update();
 }
 
 bool ButtonView::event(QEvent* e) {
@@ -129,72 +85,103 @@ void ButtonView::keyPressEvent(QKeyEvent* e) {
   QPushButton::keyPressEvent(e);
 }
 
+void ButtonView::paintEvent(QPaintEvent*) {
+  // Drawn here rather than by the style, which would shade the face and
+  // change it under the pointer: the face is exactly the button's colour.
+  QPainter p(this);
+  const QRect r = rect();
+  const bool sunken = isDown();
+  if (sunken) {
+    ring(p, r, kDarkShadow, kHighlight);
+    ring(p, r.adjusted(1, 1, -1, -1), kShadow, kLight);
+  } else {
+    ring(p, r, kHighlight, kDarkShadow);
+    ring(p, r.adjusted(1, 1, -1, -1), kLight, kShadow);
+  }
+  const QRect faceRect = r.adjusted(kBevel, kBevel, -kBevel, -kBevel);
+  p.fillRect(faceRect, face_);
+
+  p.setClipRect(faceRect);
+  p.setPen(isEnabled() ? QColor(Qt::black) : kShadow);
+  p.drawText(faceRect.translated(sunken ? 1 : 0, sunken ? 1 : 0), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+  if (hasFocus()) {
+    // Every other pixel, as classic focus rectangles are drawn.
+    QPen dots(Qt::black, 0, Qt::CustomDashLine);
+    dots.setDashPattern({1, 1});
+    p.setPen(dots);
+    p.drawRect(r.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+  }
+}
+
 FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(form) {
   setObjectName(QString::fromStdString(form.name()));
   setWindowTitle(QString::fromStdString(form.caption()));
   setFixedSize(px(form.clientWidth()), px(form.clientHeight()));
-  setAutoFillBackground(true);
+  // The background is painted only where no cell or label covers it.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   setWindowIcon(iconFromIco(assets::icon()));
+  installAccessibility();
 
   // Every picture is made ready once, when the window is created.
   for (rt::Control* c : form.controls()) {
     if (c->kind() == rt::Kind::PictureBox) imageOf(static_cast<rt::PictureBox*>(c)->Picture);
   }
 
-  auto add = [this](rt::Control* c, QWidget* w) {
-    w->setObjectName(QString::fromStdString(c->displayName()));
-    w->hide();
-    entries_.push_back({c, w, ~std::uint64_t{0}});
-    byControl_[c] = w;
-  };
-  for (rt::Control* c : form.stacking()) {  // bottom first: each new child lies above the last
-    switch (c->kind()) {
-      case rt::Kind::Label: {
-        auto* l = static_cast<rt::Label*>(c);
-        auto* w = new QLabel(this);
-        w->setTextFormat(Qt::PlainText);
-        w->setWordWrap(true);
-        w->setAutoFillBackground(true);
-        w->setFont(toQFont(l->font));
-        w->setAlignment(toQt(l->alignment));
-        w->setContentsMargins(0, topGap(l->font), 0, 0);
-        w->setIndent(0);
-        add(c, w);
-        break;
-      }
-      case rt::Kind::Image: {
-        auto* img = static_cast<rt::Image*>(c);
-        add(c, new CellView([this, img] { dispatch([img] { img->click(); }); }, this));
-        break;
-      }
-      case rt::Kind::Line:
-        add(c, new LineView(*static_cast<rt::Line*>(c), this));
-        break;
-      default:
-        break;
+  // Fixed from here on: the labels and lookups point into it.
+  stack_.reserve(form.stacking().size());
+  for (rt::Control* c : form.stacking()) {  // bottom first
+    if (c->kind() != rt::Kind::Label && c->kind() != rt::Kind::Image && c->kind() != rt::Kind::Line) continue;
+    Drawn d;
+    d.control = c;
+    if (c->kind() == rt::Kind::Label) {
+      const auto* l = static_cast<const rt::Label*>(c);
+      d.font = toQFont(l->font);
+      d.gap = topGap(l->font);
+      d.align = toQt(l->alignment);
     }
+    index_[c] = stack_.size();
+    stack_.push_back(d);
   }
+  for (const Drawn& d : stack_)
+    if (d.control->kind() == rt::Kind::Label) labels_.push_back(&d);
+
   std::vector<rt::Button*> buttons;
   for (rt::Control* c : form.controls()) {
     if (c->kind() != rt::Kind::Button) continue;
     auto* b = static_cast<rt::Button*>(c);
     buttons.push_back(b);
     auto* w = new ButtonView(*b, [this, b] { dispatch([b] { b->click(); }); }, this);
+    w->setObjectName(QString::fromStdString(b->displayName()));
     w->setFont(toQFont({}));
-    add(c, w);
+    w->hide();
+    buttons_.push_back(w);
   }
+  buttonRevisions_.assign(buttons_.size(), ~std::uint64_t{0});
   std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->TabIndex < b->TabIndex; });
-  for (std::size_t k = 1; k < buttons.size(); ++k) setTabOrder(byControl_[buttons[k - 1]], byControl_[buttons[k]]);
+  for (std::size_t k = 1; k < buttons.size(); ++k) setTabOrder(buttonOf(*buttons[k - 1]), buttonOf(*buttons[k]));
 
   form.clock().setAfterRun([this] { sync(); });
 }
 
 FormView::~FormView() { form_.clock().setAfterRun(nullptr); }
 
-QWidget* FormView::widgetOf(const rt::Control& control) const {
-  const auto it = byControl_.find(&control);
-  return it == byControl_.end() ? nullptr : it->second;
+const FormView::Drawn* FormView::drawnOf(const rt::Control& control) const {
+  const auto it = index_.find(&control);
+  return it == index_.end() ? nullptr : &stack_[it->second];
+}
+
+const FormView::Drawn* FormView::drawnAt(QPoint p) const {
+  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+    if (it->shown && it->control->kind() != rt::Kind::Line && it->rect.contains(p)) return &*it;
+  }
+  return nullptr;
+}
+
+ButtonView* FormView::buttonOf(const rt::Control& control) const {
+  for (ButtonView* b : buttons_)
+    if (&b->control() == &control) return b;
+  return nullptr;
 }
 
 const QImage* FormView::imageOf(const rt::Bitmap* bmp) {
@@ -215,54 +202,78 @@ void FormView::dispatch(const std::function<void()>& input) {
   sync();
 }
 
-void FormView::apply(Entry& e) {
-  QWidget* w = e.widget;
-  switch (e.control->kind()) {
+void FormView::markDirty(const QRect& r) {
+  if (r.isEmpty()) return;
+  if (dirty_.size() < 8)
+    dirty_.push_back(r);
+  else
+    dirtyRest_ |= r;
+}
+
+void FormView::apply(Drawn& d) {
+  const bool wasShown = d.shown;
+  const QRect before = d.rect;
+  const QString caption = d.text;
+  switch (d.control->kind()) {
     case rt::Kind::Label: {
-      auto* l = static_cast<rt::Label*>(e.control);
-      auto* q = static_cast<QLabel*>(w);
-      q->setGeometry(rectOf(*l));
-      q->setText(QString::fromStdString(l->Caption));
-      QPalette pal = q->palette();
-      pal.setColor(QPalette::Window, toQColor(l->BackColor));
-      pal.setColor(QPalette::WindowText, toQColor(l->ForeColor));
-      q->setPalette(pal);
+      const auto* l = static_cast<const rt::Label*>(d.control);
+      d.shown = l->Visible;
+      d.rect = rectOf(*l);
+      d.text = QString::fromStdString(l->Caption);
+      d.fore = toQColor(l->ForeColor);
+      d.back = toQColor(l->BackColor);
+      d.pixels = {};  // drawn again when next shown
+      notifyLabel(d, d.text != caption, d.shown != wasShown);
       break;
     }
     case rt::Kind::Image: {
-      auto* img = static_cast<rt::Image*>(e.control);
-      auto* c = static_cast<CellView*>(w);
-      c->setGeometry(rectOf(*img));
-      c->setEnabled(img->Enabled);
-      c->setPicture(imageOf(img->Picture));
+      const auto* img = static_cast<const rt::Image*>(d.control);
+      d.shown = img->Visible;
+      d.rect = rectOf(*img);
+      d.enabled = img->Enabled;
+      d.picture = imageOf(img->Picture);
       break;
     }
-    case rt::Kind::Line:
-      static_cast<LineView*>(w)->place();
-      break;
-    case rt::Kind::Button: {
-      auto* b = static_cast<rt::Button*>(e.control);
-      auto* q = static_cast<ButtonView*>(w);
-      q->setGeometry(rectOf(*b));
-      q->setText(QString::fromStdString(b->Caption));
-      q->setEnabled(b->Enabled);
-      QPalette pal = q->palette();
-      pal.setColor(QPalette::Button, toQColor(b->BackColor));
-      pal.setColor(QPalette::ButtonText, Qt::black);
-      q->setPalette(pal);
+    case rt::Kind::Line: {
+      const auto* line = static_cast<const rt::Line*>(d.control);
+      d.shown = line->Visible;
+      d.from = {px(line->X1), px(line->Y1)};
+      d.to = {px(line->X2), px(line->Y2)};
+      d.width = line->BorderWidth;
+      d.colour = toQColor(line->BorderColor);
+      d.rect = QRect(d.from, d.to).normalized().adjusted(-d.width, -d.width, d.width, d.width);
       break;
     }
     default:
       break;
   }
+  // Only what changes is painted again: the old place and the new.
+  if (wasShown) markDirty(before);
+  if (d.shown) markDirty(d.rect);
 }
 
-namespace {
-bool visibleOf(const rt::Control& c) {
-  if (c.kind() == rt::Kind::Line) return static_cast<const rt::Line&>(c).Visible;
-  return static_cast<const rt::Visual&>(c).Visible;
+void FormView::applyButton(ButtonView& w) {
+  const rt::Button& b = w.control();
+  w.setGeometry(rectOf(b));
+  w.setText(QString::fromStdString(b.Caption));
+  w.setEnabled(b.Enabled);
+  w.setFace(toQColor(b.BackColor));
 }
-}  // namespace
+
+void FormView::notifyLabel(const Drawn& d, bool captionChanged, bool shownChanged) {
+  if (!QAccessible::isActive() || !(captionChanged || shownChanged)) return;
+  const auto at = std::find(labels_.begin(), labels_.end(), &d);
+  QAccessibleInterface* label = labelInterface(*this, static_cast<int>(at - labels_.begin()));
+  if (!label) return;
+  if (captionChanged) {
+    QAccessibleEvent e(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
+  }
+  if (shownChanged) {
+    QAccessibleEvent e(label, d.shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&e);
+  }
+}
 
 void FormView::sync() {
   if (form_.BackColor != back_) {
@@ -270,22 +281,133 @@ void FormView::sync() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(back_));
     setPalette(pal);
+    update();
   }
   if (form_.revision() == formRevision_) return;
   formRevision_ = form_.revision();
+  for (Drawn& d : stack_) {
+    if (d.control->revision() == d.revision) continue;
+    d.revision = d.control->revision();
+    apply(d);
+  }
+  if (pressed_ && !(pressed_->shown && pressed_->enabled)) pressed_ = nullptr;
+  for (const QRect& r : dirty_) update(r);
+  if (!dirtyRest_.isEmpty()) update(dirtyRest_);
+  dirty_.clear();
+  dirtyRest_ = {};
+
   // Shows before hides, so a focused button that hides hands the focus to
   // one that is already shown.
-  std::vector<QWidget*> hides;
-  for (Entry& e : entries_) {
-    if (e.control->revision() == e.revision) continue;
-    e.revision = e.control->revision();
-    apply(e);
-    if (visibleOf(*e.control))
-      e.widget->show();
+  std::vector<ButtonView*> hides;
+  for (std::size_t k = 0; k < buttons_.size(); ++k) {
+    ButtonView* w = buttons_[k];
+    const rt::Button& b = w->control();
+    if (b.revision() == buttonRevisions_[k]) continue;
+    buttonRevisions_[k] = b.revision();
+    applyButton(*w);
+    if (b.Visible)
+      w->show();
     else
-      hides.push_back(e.widget);
+      hides.push_back(w);
   }
-  for (QWidget* w : hides) w->hide();
+  for (ButtonView* w : hides) w->hide();
+}
+
+namespace {
+
+// The format of the image the painter draws into, if it is one.
+QImage::Format targetFormat(QPainter& p) {
+  QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device)->format()
+                                                         : QImage::Format_Invalid;
+}
+
+void drawLabelText(QPainter& p, const FormView::Drawn& d, QPoint origin) {
+  if (d.text.isEmpty()) return;
+  p.setFont(d.font);
+  p.setPen(d.fore);
+  const QRect box(origin + QPoint(0, d.gap), QSize(d.rect.width(), d.rect.height() - d.gap));
+  p.drawText(box, static_cast<int>(d.align) | Qt::TextWordWrap, d.text);
+}
+
+}  // namespace
+
+const QImage* FormView::labelImage(Drawn& d, QImage::Format format) {
+  // Laying out and shaping the text is most of a label's cost, so each shown
+  // label keeps its pixels, drawn as they would be drawn in place: into an
+  // image of the window's own format and scale.
+  const qreal dpr = devicePixelRatioF();
+  if (format == QImage::Format_Invalid || dpr != std::floor(dpr)) return nullptr;
+  if (d.pixels.isNull() || d.pixels.format() != format || d.pixels.devicePixelRatio() != dpr) {
+    const int scale = static_cast<int>(dpr);
+    d.pixels = QImage(d.rect.size() * scale, format);
+    d.pixels.setDevicePixelRatio(dpr);
+    d.pixels.fill(d.back);
+    QPainter p(&d.pixels);
+    drawLabelText(p, d, {0, 0});
+  }
+  return &d.pixels;
+}
+
+void FormView::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  const QRegion& region = e->region();
+  // One fill of the whole region beats a region cut around every cell.
+  const QColor back = palette().color(QPalette::Window);
+  for (const QRect& r : region) p.fillRect(r, back);
+  const QImage::Format format = targetFormat(p);
+  for (Drawn& d : stack_) {
+    if (!d.shown || !region.intersects(d.rect)) continue;
+    switch (d.control->kind()) {
+      case rt::Kind::Label:
+        // An opaque box that never grows: the text is cut at its edges.
+        if (const QImage* pixels = labelImage(d, format)) {
+          p.setClipping(false);
+          p.drawImage(d.rect.topLeft(), *pixels);
+        } else {
+          p.setClipRect(d.rect);
+          p.fillRect(d.rect, d.back);
+          drawLabelText(p, d, d.rect.topLeft());
+        }
+        break;
+      case rt::Kind::Image:
+        p.setClipping(false);
+        if (d.picture)
+          p.drawImage(d.rect.topLeft(), *d.picture);  // fills the cell: pictures are the cell's size
+        else
+          p.fillRect(d.rect, Qt::black);
+        break;
+      case rt::Kind::Line: {
+        p.setClipRect(d.rect);
+        const bool flat = straight(d);
+        p.setRenderHint(QPainter::Antialiasing, !flat);
+        // Square ends close the corners where two edges of the frame meet.
+        p.setPen(QPen(d.colour, d.width, Qt::SolidLine, flat ? Qt::SquareCap : Qt::RoundCap));
+        const QPointF centre = d.width % 2 ? QPointF(0.5, 0.5) : QPointF(0, 0);
+        p.drawLine(QPointF(d.from) + centre, QPointF(d.to) + centre);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void FormView::mousePressEvent(QMouseEvent* e) {
+  pressed_ = nullptr;
+  if (e->button() != Qt::LeftButton) return;
+  const Drawn* d = drawnAt(e->position().toPoint());
+  if (d && d->control->kind() == rt::Kind::Image && d->enabled) pressed_ = d;
+}
+
+void FormView::mouseReleaseEvent(QMouseEvent* e) {
+  const Drawn* d = pressed_;
+  pressed_ = nullptr;
+  // A click is a press and a release on the same shown, enabled cell.
+  if (!d || e->button() != Qt::LeftButton || !d->rect.contains(e->position().toPoint())) return;
+  auto* img = static_cast<rt::Image*>(d->control);
+  dispatch([img] { img->click(); });
 }
 
 void FormView::showCentred() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPushButton>
+#include <QRegion>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <unordered_map>
@@ -10,41 +14,74 @@
 #include "runtime/clock.h"
 #include "runtime/controls.h"
 
-class QLabel;
-
 // Pixels of a place or size in twips; the one place where the two meet.
 constexpr int px(rt::Twips t) { return t >= 0 ? (t + 7) / 15 : -((-t + 7) / 15); }
 
-class CellView;
-class LineView;
-
-// A push button whose Clicks all go to its control: mouse, Space, Return on
-// the focused button, and Alt with its access key.
+// A push button whose Clicks all go to its control: mouse, Space, Return or
+// Enter on the focused button, and Alt with its access key. Its face is one
+// flat fill of its colour inside a classic bevel.
 class ButtonView final : public QPushButton {
  public:
   ButtonView(rt::Button& button, std::function<void()> press, QWidget* parent);
   rt::Button& control() const { return button_; }
+  void setFace(const QColor& face);
+  QColor face() const { return face_; }
+
+  // The bevel's width, and the inset of the dotted focus rectangle, in pixels.
+  static constexpr int kBevel = 2;
+  static constexpr int kFocusInset = 3;
 
  protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   rt::Button& button_;
+  QColor face_;
 };
 
-// The window of a form: one widget per control, stacked as the form says,
-// brought up to date after every event.
+// The window of a form. Buttons are widgets of their own; every other
+// control (labels, cells, lines) is painted by the window itself, bottom
+// first in the form's stacking order, so the board costs one widget, not a
+// hundred and fifty. Brought up to date after every event.
 class FormView final : public QWidget {
  public:
   explicit FormView(rt::Form& form, QWidget* parent = nullptr);
   ~FormView() override;
 
+  // A control as the window draws it.
+  struct Drawn {
+    rt::Control* control = nullptr;
+    std::uint64_t revision = ~std::uint64_t{0};
+    bool shown = false;
+    QRect rect;  // its box; for a line, the box it is drawn in
+    // labels
+    QString text;
+    QColor fore, back;
+    QFont font;
+    int gap = 0;  // room above the text, see topGap()
+    Qt::Alignment align;
+    QImage pixels;  // the label as last drawn, kept while it shows
+    // cells
+    bool enabled = false;
+    const QImage* picture = nullptr;
+    // lines
+    QPoint from, to;
+    int width = 0;
+    QColor colour;
+  };
+
   // Applies every control change since the last call.
   void sync();
 
-  // Widget of a control, by its display name ("Img1(5)", "Cmdstart").
-  QWidget* widgetOf(const rt::Control& control) const;
+  // What the window draws for a label, cell or line; null for a button.
+  const Drawn* drawnOf(const rt::Control& control) const;
+  // The topmost shown label or cell at a point; lines let clicks through.
+  const Drawn* drawnAt(QPoint p) const;
+  // The drawn labels, in stacking order, bottom first.
+  const std::vector<const Drawn*>& labels() const { return labels_; }
+  ButtonView* buttonOf(const rt::Control& control) const;
 
   // Runs an input event against the form: the clock first catches up, so
   // every tick that was due comes before it.
@@ -53,19 +90,30 @@ class FormView final : public QWidget {
   // Centres the window on its screen and shows it.
   void showCentred();
 
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
  private:
-  struct Entry {
-    rt::Control* control;
-    QWidget* widget;
-    std::uint64_t revision;
-  };
-  void apply(Entry& e);
+  void apply(Drawn& d);
+  void markDirty(const QRect& r);
+  const QImage* labelImage(Drawn& d, QImage::Format format);
+  void applyButton(ButtonView& b);
   const QImage* imageOf(const rt::Bitmap* bmp);
+  void notifyLabel(const Drawn& d, bool captionChanged, bool shownChanged);
 
   rt::Form& form_;
-  std::vector<Entry> entries_;
-  std::unordered_map<const rt::Control*, QWidget*> byControl_;
+  std::vector<Drawn> stack_;  // bottom first
+  std::vector<const Drawn*> labels_;
+  std::unordered_map<const rt::Control*, std::size_t> index_;
+  std::vector<ButtonView*> buttons_;
+  std::vector<std::uint64_t> buttonRevisions_;
   std::unordered_map<const rt::Bitmap*, QImage> images_;
   std::uint64_t formRevision_ = ~std::uint64_t{0};
   rt::Color back_ = ~rt::Color{0};
+  const Drawn* pressed_ = nullptr;  // the cell a left press went down on
+  // What the last sync changed: a few boxes, then one box around the rest.
+  std::vector<QRect> dirty_;
+  QRect dirtyRest_;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/fonts.h"
 #include "app/formview.h"
 #include "app/qtclock.h"
 #include "game/frmzd.h"
@@ -12,8 +13,10 @@
 int main(int argc, char** argv) {
   // Whole scale factors only, so the pictures stay sharp on dense screens.
   QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  FontConfigWarmUp fonts;
   QApplication app(argc, argv);
   prepareApplication(app);
+  fonts.wait();
 
   QtClock clock;
   rt::Rng random;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/fonts.h"
 #include "app/formview.h"
 #include "app/qtclock.h"
 #include "first_frame.h"
@@ -22,8 +23,10 @@ int main(int argc, char** argv) {
   const bool play = std::strcmp(mode, "--play") == 0;
 
   QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  FontConfigWarmUp fonts;
   QApplication app(argc, argv);
   prepareApplication(app);
+  fonts.wait();
   QtClock clock;
   rt::Rng random;
   auto form = std::make_unique<Frmzd>(clock, random);

@@ -36,10 +36,12 @@ struct Player {
       ++faults;
     }
   }
-  QWidget* widget(const rt::Control& c) { return view->widgetOf(c); }
+  // A button by its widget, a cell where the window draws it.
   void click(const rt::Control& c) {
-    QWidget* w = widget(c);
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    if (QWidget* w = view->buttonOf(c))
+      QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    else
+      QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, view->drawnOf(c)->rect.center());
     QCoreApplication::processEvents();
   }
   void advance(rt::Ms ms) {

@@ -112,11 +112,13 @@ class Monkey : public WindowTest, public ::testing::WithParamInterface<int> {
   int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
   bool chance(double p) { return uniform() < p; }
 
-  // A point inside the widget, in window coordinates.
-  Event clickOn(const QWidget* w) {
-    const QRect g = w->geometry().intersected(view->rect());
+  // A point inside the widget, or the drawn label or cell, in window coordinates.
+  Event clickOn(const QRect& box) {
+    const QRect g = box.intersected(view->rect());
     return {Kind::Click, {between(g.left(), g.right()), between(g.top(), g.bottom())}, 0, 0};
   }
+  Event clickOn(const QWidget* w) { return clickOn(w->geometry()); }
+  Event clickOn(const std::string& name) { return clickOn(rect(name)); }
 
   Event noise() {
     const double u = uniform();
@@ -170,11 +172,9 @@ class Monkey : public WindowTest, public ::testing::WithParamInterface<int> {
 
   // The cell a click at `p` lands on, -1 if none.
   int cellAt(QPoint p) const {
-    QWidget* w = view->childAt(p);
-    for (int c = 0; w && c < 120; ++c) {
-      if (cell(c) == w) return c;
-    }
-    return -1;
+    if (view->childAt(p)) return -1;  // a button lies above
+    const FormView::Drawn* d = view->drawnAt(p);
+    return d && d->control->kind() == rt::Kind::Image ? d->control->index() : -1;
   }
 
   void deliver(const Event& e) {
@@ -218,9 +218,9 @@ class Monkey : public WindowTest, public ::testing::WithParamInterface<int> {
     s.ready = shown(label("Lblready"));
     s.timeUp = shown(label("Lbltu"));
     s.allPassed = shown(label("Lblalp"));
-    s.cross = shown(widget("Line1"));
-    s.frame = shown(widget("Line3(0)"));
-    for (int c = 0; c < 120 && !s.play; ++c) s.play = shown(cell(c)) && cell(c)->isEnabled();
+    s.cross = shown("Line1");
+    s.frame = shown("Line3(0)");
+    for (int c = 0; c < 120 && !s.play; ++c) s.play = shown(cell(c)) && enabled(cell(c));
     s.level = form->level;
     s.score = form->score;
     s.hiscore = form->hiscore;
@@ -235,18 +235,29 @@ class Monkey : public WindowTest, public ::testing::WithParamInterface<int> {
   // Every widget shows its control as the game last set it.
   void checkViewMirrorsForm() {
     for (rt::Control* c : form->controls()) {
-      QWidget* w = view->widgetOf(*c);
-      if (!w) continue;
       SCOPED_TRACE(c->displayName());
       if (c->kind() == rt::Kind::Line) {
-        ASSERT_EQ(shown(w), static_cast<rt::Line*>(c)->Visible.get());
+        ASSERT_EQ(view->drawnOf(*c)->shown, static_cast<rt::Line*>(c)->Visible.get());
         continue;
       }
+      if (c->kind() != rt::Kind::Button && c->kind() != rt::Kind::Label && c->kind() != rt::Kind::Image) continue;
       auto* v = static_cast<rt::Visual*>(c);
-      ASSERT_EQ(shown(w), v->Visible.get());
-      ASSERT_EQ(w->isEnabled(), v->Enabled.get());
-      if (shown(w)) {
-        ASSERT_EQ(w->pos(), QPoint(px(v->Left), px(v->Top)));
+      bool isShown = false, isEnabled = false;
+      QPoint at;
+      if (QWidget* w = view->buttonOf(*c)) {
+        isShown = shown(w);
+        isEnabled = w->isEnabled();
+        at = w->pos();
+      } else {
+        const FormView::Drawn& d = *view->drawnOf(*c);
+        isShown = d.shown;
+        isEnabled = c->kind() == rt::Kind::Image ? d.enabled : v->Enabled.get();
+        at = d.rect.topLeft();
+      }
+      ASSERT_EQ(isShown, v->Visible.get());
+      ASSERT_EQ(isEnabled, v->Enabled.get());
+      if (isShown) {
+        ASSERT_EQ(at, QPoint(px(v->Left), px(v->Top)));
       }
     }
   }
@@ -255,8 +266,8 @@ class Monkey : public WindowTest, public ::testing::WithParamInterface<int> {
     const levels::Level& row = levels::level(s.level);
     const int H = row.hidden();
     ASSERT_EQ(s.hidden, H);
-    ASSERT_EQ(label("Lbldif1")->text().toStdString(), rt::Str(row.kinds));
-    ASSERT_EQ(label("Lblcount1")->text().toStdString(), rt::Str(row.units));
+    ASSERT_EQ(text("Lbldif1").toStdString(), rt::Str(row.kinds));
+    ASSERT_EQ(text("Lblcount1").toStdString(), rt::Str(row.units));
     int markers = 0;
     for (int c = 0; c < 120; ++c) {
       if (!shown(cell(c))) {
@@ -264,7 +275,7 @@ class Monkey : public WindowTest, public ::testing::WithParamInterface<int> {
         continue;
       }
       ASSERT_LE(c, H) << "cell " << c << " is not on this level's board";
-      ASSERT_EQ(cell(c)->isEnabled(), c != H) << "cell " << c;
+      ASSERT_EQ(enabled(cell(c)), c != H) << "cell " << c;
       if (bank(c) == kMarker) ++markers;
     }
     ASSERT_EQ(markers, 1);
@@ -275,7 +286,7 @@ class Monkey : public WindowTest, public ::testing::WithParamInterface<int> {
         {{L, T, L, T + d}, {L + d, T, L + d, T + d}, {L, T, L + d, T}, {L, T + d, L + d, T + d}}};
     for (int j = 0; j < 4; ++j) {
       const rt::Line& e = form->Line3(j);
-      ASSERT_TRUE(shown(widget("Line3(" + std::to_string(j) + ")")));
+      ASSERT_TRUE(shown("Line3(" + std::to_string(j) + ")"));
       ASSERT_EQ((std::array<int, 4>{e.X1, e.Y1, e.X2, e.Y2}), edges[j]) << "frame edge " << j;
     }
     // Cells 0..H-1 show k kinds, each n times but the hidden one, n-1 times.
@@ -292,17 +303,17 @@ class Monkey : public WindowTest, public ::testing::WithParamInterface<int> {
     }
     ASSERT_EQ(shortKind, form->cellkind(H)) << "the short kind is not the hidden cell's";
     ASSERT_TRUE(shown(label("Lbltime2")));
-    ASSERT_EQ(label("Lbltime2")->text().toStdString(), rt::Str(s.timeleft));
+    ASSERT_EQ(text("Lbltime2").toStdString(), rt::Str(s.timeleft));
   }
 
   void checkTitleBoard() {
     for (int c = 0; c < 120; ++c) {
       ASSERT_TRUE(shown(cell(c))) << "cell " << c;
-      ASSERT_FALSE(cell(c)->isEnabled()) << "cell " << c;
-      ASSERT_EQ(cell(c)->pos(), QPoint(8 + 56 * (c % 20), 72 + 56 * (c / 20))) << "cell " << c;
+      ASSERT_FALSE(enabled(cell(c))) << "cell " << c;
+      ASSERT_EQ(rect(cell(c)).topLeft(), QPoint(8 + 56 * (c % 20), 72 + 56 * (c / 20))) << "cell " << c;
     }
     for (const char* name : {"Line1", "Line2", "Line3(0)", "Lbltu", "Lblalp", "Lblscore2", "Lbltime2", "Lbllevel2"})
-      ASSERT_FALSE(shown(widget(name))) << name;
+      ASSERT_FALSE(shown(name)) << name;
   }
 
   void checkAfter(const Screen& was, const Event& e, int clickedCell) {
@@ -376,10 +387,10 @@ class Monkey : public WindowTest, public ::testing::WithParamInterface<int> {
     ASSERT_GE(s.hiscore, was.hiscore) << "the hi-score went down";
     ASSERT_EQ(s.hiscore > 0, shown(label("Lblhigh2")));
     if (s.hiscore > 0) {
-      ASSERT_EQ(label("Lblhigh2")->text().toStdString(), rt::Str(s.hiscore));
+      ASSERT_EQ(text("Lblhigh2").toStdString(), rt::Str(s.hiscore));
     }
     if (shown(label("Lblscore2"))) {
-      ASSERT_EQ(label("Lblscore2")->text().toStdString(), rt::Str(s.score));
+      ASSERT_EQ(text("Lblscore2").toStdString(), rt::Str(s.score));
     }
 
     // A game ends, once.

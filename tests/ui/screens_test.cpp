@@ -52,13 +52,13 @@ TEST_P(BoardGrab, CellsSitOnTheirPixelsAndTheFrameOnTheHiddenCell) {
   const QImage img = grab();
   keep(img, ("level" + std::to_string(b.level)).c_str());
 
-  const QPoint frame = cell(b.hidden)->pos();
+  const QPoint frame = rect(cell(b.hidden)).topLeft();
   int c = 0;
   for (std::size_t r = 0; r < b.rows.size(); ++r) {
     for (int j = 0; j < b.rows[r].second; ++j, ++c) {
       SCOPED_TRACE(c);
       const QPoint p(b.rows[r].first + 56 * j, 72 + 56 * static_cast<int>(r));
-      EXPECT_EQ(cell(c)->geometry(), QRect(p, QSize(55, 55)));
+      EXPECT_EQ(rect(cell(c)), QRect(p, QSize(55, 55)));
       const rt::Bitmap& pic = c == b.hidden ? *form->Pic2(56).Picture.get() : *form->Pic2(form->cellkind(c)).Picture.get();
       EXPECT_EQ(wrongPixels(img, p, pic, frame), 0);
       if (c == b.hidden) {
@@ -101,15 +101,15 @@ TEST_F(Screens, IntroCountdownPlayAndWonLevel) {
   EXPECT_EQ(shownButtons(), Names{"Cmdok"});
   for (const char* l : {"Lbllevel1", "Lbllevel2", "Lbldif1", "Lbldif2", "Lblcount1", "Lblcount2"})
     EXPECT_TRUE(shown(label(l))) << l;
-  EXPECT_EQ(label("Lbllevel2")->text(), " 1");
+  EXPECT_EQ(text("Lbllevel2"), " 1");
   for (int c = 0; c < 120; ++c) EXPECT_FALSE(shown(cell(c)));
 
   alt('N');
   keep(grab(), "countdown");
-  EXPECT_EQ(label("Lblready")->text(), "Get ready! 3");
+  EXPECT_EQ(text("Lblready"), "Get ready! 3");
   EXPECT_TRUE(shownButtons().empty());
   clock.advance(3000);
-  EXPECT_EQ(label("Lblready")->text(), "GO!");
+  EXPECT_EQ(text("Lblready"), "GO!");
   EXPECT_TRUE(shown(label("Lblready")));
 
   clock.advance(1000);
@@ -117,27 +117,27 @@ TEST_F(Screens, IntroCountdownPlayAndWonLevel) {
   keep(play, "play");
   EXPECT_FALSE(shown(label("Lblready")));
   EXPECT_EQ(shownButtons(), Names{"Cmdquit"});
-  EXPECT_EQ(label("Lbltime2")->text(), " 20");
+  EXPECT_EQ(text("Lbltime2"), " 20");
   clock.advance(7000);
-  EXPECT_EQ(label("Lbltime2")->text(), " 13");
+  EXPECT_EQ(text("Lbltime2"), " 13");
 
   const int hidden = form->hiddencell;
   click(cell(winningCell()));
   const QImage won = grab();
   keep(won, "won");
   EXPECT_EQ(shownButtons(), (Names{"Cmdcont", "Cmdquit"}));
-  EXPECT_EQ(label("Lblscore2")->text(), " 13");
+  EXPECT_EQ(text("Lblscore2"), " 13");
   EXPECT_TRUE(shown(label("Lblscore1")));
   // The hidden object now shows in its frame, like the others of its kind.
   const rt::Bitmap& truth = *form->Pic2(form->cellkind(hidden)).Picture.get();
-  const QPoint p = cell(hidden)->pos();
+  const QPoint p = rect(cell(hidden)).topLeft();
   EXPECT_EQ(at(won, p.x() + 27, p.y() + 27), truth.pixel(27, 27));
   EXPECT_EQ(at(won, p.x() + 28, p.y()), kGreen);
 
   alt('C');
   EXPECT_EQ(shownButtons(), (Names{"Cmdok", "Cmdquit"}));
-  EXPECT_EQ(label("Lbllevel2")->text(), " 2");
-  EXPECT_EQ(label("Lblcount1")->text(), " 4");
+  EXPECT_EQ(text("Lbllevel2"), " 2");
+  EXPECT_EQ(text("Lblcount1"), " 4");
   EXPECT_FALSE(shown(label("Lbltime2")));
 }
 
@@ -145,13 +145,13 @@ TEST_F(Screens, WrongClickDrawsTheCrossOverTheClickedCell) {
   alt('S');
   toPlay();
   const int c = losingCell();
-  const QPoint p = cell(c)->pos();
+  const QPoint p = rect(cell(c)).topLeft();
   click(cell(c));
   const QImage img = grab();
   keep(img, "wrong-click");
   EXPECT_EQ(shownButtons(), Names{"Cmdnew"});
-  EXPECT_TRUE(shown(widget("Line1")));
-  EXPECT_TRUE(shown(widget("Line2")));
+  EXPECT_TRUE(shown("Line1"));
+  EXPECT_TRUE(shown("Line2"));
   // Both diagonals of the 56-pixel square from the cell's corner.
   for (const QPoint d : {QPoint(28, 28), QPoint(6, 6), QPoint(54, 54), QPoint(50, 6), QPoint(6, 50)})
     EXPECT_EQ(at(img, p.x() + d.x(), p.y() + d.y()), kRed) << d.x() << "," << d.y();
@@ -163,10 +163,10 @@ TEST_F(Screens, TimeOutAndQuitEndings) {
   toPlay();
   clock.advance(20000);
   keep(grab(), "time-out");
-  EXPECT_EQ(label("Lbltime2")->text(), " 0");
+  EXPECT_EQ(text("Lbltime2"), " 0");
   EXPECT_TRUE(shown(label("Lbltu")));
   EXPECT_EQ(shownButtons(), Names{"Cmdnew"});
-  EXPECT_FALSE(shown(widget("Line1")));
+  EXPECT_FALSE(shown("Line1"));
 
   alt('N');  // New game
   keep(grab(), "new-game");
@@ -174,7 +174,7 @@ TEST_F(Screens, TimeOutAndQuitEndings) {
   EXPECT_FALSE(shown(label("Lbltu")));
   for (int c = 0; c < 120; ++c) {
     EXPECT_TRUE(shown(cell(c)));
-    EXPECT_EQ(cell(c)->pos(), QPoint(8 + 56 * (c % 20), 72 + 56 * (c / 20)));
+    EXPECT_EQ(rect(cell(c)).topLeft(), QPoint(8 + 56 * (c % 20), 72 + 56 * (c / 20)));
   }
 
   alt('S');
@@ -182,7 +182,7 @@ TEST_F(Screens, TimeOutAndQuitEndings) {
   clock.advance(5000);
   alt('Q');
   keep(grab(), "quit");
-  EXPECT_EQ(label("Lbltime2")->text(), " 15");
+  EXPECT_EQ(text("Lbltime2"), " 15");
   EXPECT_FALSE(shown(label("Lbltu")));
   EXPECT_EQ(shownButtons(), Names{"Cmdnew"});
 }
@@ -198,7 +198,7 @@ TEST_F(Screens, AllLevelsPassed) {
   keep(grab(), "all-passed");
   EXPECT_TRUE(shown(label("Lblalp")));
   EXPECT_EQ(shownButtons(), Names{"Cmdnew"});
-  EXPECT_EQ(label("Lblscore2")->text(), " 400");
-  EXPECT_EQ(label("Lblhigh2")->text(), " 400");
+  EXPECT_EQ(text("Lblscore2"), " 400");
+  EXPECT_EQ(text("Lblhigh2"), " 400");
   EXPECT_TRUE(shown(label("Lblhigh1")));
 }

@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "app/formview.h"
 #include "game/frmzd.h"
@@ -29,23 +30,47 @@ class WindowTest : public ::testing::Test {
     form.reset();
   }
 
-  template <class W = QWidget>
-  W* widget(const std::string& name) const {
-    return view->findChild<W*>(QString::fromStdString(name), Qt::FindDirectChildrenOnly);
+  // The buttons are widgets; labels, cells and lines are painted by the
+  // window, and a test reads them as the window draws them, by name.
+  QPushButton* button(const std::string& name) const {
+    return view->findChild<QPushButton*>(QString::fromStdString(name), Qt::FindDirectChildrenOnly);
   }
-  QWidget* cell(int c) const { return widget("Img1(" + std::to_string(c) + ")"); }
-  QPushButton* button(const std::string& name) const { return widget<QPushButton>(name); }
-  QLabel* label(const std::string& name) const { return widget<QLabel>(name); }
+  static std::string cell(int c) { return "Img1(" + std::to_string(c) + ")"; }
+  static std::string label(const std::string& name) { return name; }
+  const FormView::Drawn& drawn(const std::string& name) const {
+    if (byName_.empty())
+      for (rt::Control* c : form->controls()) byName_[c->displayName()] = c;
+    const auto it = byName_.find(name);
+    if (it != byName_.end())
+      if (const FormView::Drawn* d = view->drawnOf(*it->second)) return *d;
+    ADD_FAILURE() << "the window draws no " << name;
+    static const FormView::Drawn none;
+    return none;
+  }
   bool shown(QWidget* w) const { return w && w->isVisibleTo(view.get()); }
+  bool shown(const std::string& name) const {
+    if (QPushButton* b = button(name)) return shown(b);
+    return drawn(name).shown;
+  }
+  QRect rect(const std::string& name) const { return drawn(name).rect; }
+  bool enabled(const std::string& name) const { return drawn(name).enabled; }
+  QString text(const std::string& name) const { return drawn(name).text; }
 
   void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+  // A click on the window where the named label or cell is drawn.
+  void click(const std::string& name) {
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, rect(name).center());
+  }
   void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view.get();
     QTest::keyClick(target, key, mods);
   }
   void alt(char letter) { press(static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::AltModifier); }
 
-  QImage grab() const { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage grab() const {
+    view->repaint();
+    return view->screen()->grabWindow(view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  }
   // Keeps a grab for a person to look at, when ZUNDREL_GRAB_DIR is set.
   void keep(const QImage& img, const char* name) const {
     const QByteArray dir = qgetenv("ZUNDREL_GRAB_DIR");
@@ -59,6 +84,9 @@ class WindowTest : public ::testing::Test {
   rt::FedRandom random;
   std::unique_ptr<Frmzd> form;
   std::unique_ptr<FormView> view;
+
+ private:
+  mutable std::unordered_map<std::string, rt::Control*> byName_;
 };
 
 inline QRgb rgbOf(rt::Color c) { return qRgb((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }

@@ -57,33 +57,30 @@ TEST_F(WindowTest, ControlsStandWhereTheDesignPutsThem) {
   EXPECT_EQ(view->minimumSize(), view->maximumSize());  // the window does not resize
   for (const Expected& e : kControls) {
     SCOPED_TRACE(e.name);
-    QWidget* w = widget(e.name);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->geometry(), e.rect);
-    EXPECT_EQ(shown(w), e.shown);
-    if (auto* b = qobject_cast<QPushButton*>(w)) {
-      EXPECT_EQ(rgb(b->palette().color(QPalette::Button)), e.colour);
+    EXPECT_EQ(shown(e.name), e.shown);
+    if (auto* b = static_cast<ButtonView*>(button(e.name))) {
+      EXPECT_EQ(b->geometry(), e.rect);
+      EXPECT_EQ(rgb(b->face()), e.colour);
       EXPECT_EQ(b->text().toStdString(), e.caption);
     } else {
-      auto* l = qobject_cast<QLabel*>(w);
-      ASSERT_NE(l, nullptr);
-      EXPECT_EQ(rgb(l->palette().color(QPalette::WindowText)), e.colour);
-      EXPECT_EQ(rgb(l->palette().color(QPalette::Window)), 0x000000u);
-      EXPECT_TRUE(l->autoFillBackground());
+      const FormView::Drawn& l = drawn(e.name);
+      EXPECT_EQ(l.rect, e.rect);
+      EXPECT_EQ(rgb(l.fore), e.colour);
+      EXPECT_EQ(rgb(l.back), 0x000000u);
       if (e.caption) {
-        EXPECT_EQ(l->text().toStdString(), e.caption);
+        EXPECT_EQ(l.text.toStdString(), e.caption);
       }
-      EXPECT_FALSE(l->text().isEmpty());
+      EXPECT_FALSE(l.text.isEmpty());
     }
   }
   for (int c = 0; c < 120; ++c) {
     SCOPED_TRACE(c);
-    EXPECT_EQ(cell(c)->geometry(), QRect(8 + 56 * (c % 20), 72 + 56 * (c / 20), 55, 55));
+    EXPECT_EQ(rect(cell(c)), QRect(8 + 56 * (c % 20), 72 + 56 * (c / 20), 55, 55));
     EXPECT_TRUE(shown(cell(c)));
-    EXPECT_FALSE(cell(c)->isEnabled());
+    EXPECT_FALSE(enabled(cell(c)));
   }
   for (const char* line : {"Line1", "Line2", "Line3(0)", "Line3(1)", "Line3(2)", "Line3(3)"})
-    EXPECT_FALSE(shown(widget(line))) << line;
+    EXPECT_FALSE(shown(line)) << line;
 }
 
 TEST_F(WindowTest, LaunchGrabShowsTheMosaicUnscaledOnBlack) {
@@ -184,8 +181,12 @@ TEST_F(WindowTest, TabVisitsOnlyShownButtonsInOrder) {
   EXPECT_EQ(QApplication::focusWidget(), button("Cmdcont"));
   press(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), button("Cmdquit"));
-  // Labels and cells never take the focus.
-  for (QWidget* w : {static_cast<QWidget*>(label("Lblinfo")), cell(0)}) EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+  // Labels and cells never take the focus: the window draws them, and its
+  // only widgets are the five buttons.
+  EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
+  const auto children = view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  EXPECT_EQ(children.size(), 5);
+  for (QWidget* w : children) EXPECT_NE(qobject_cast<QPushButton*>(w), nullptr);
 }
 
 TEST_F(WindowTest, BankHoldsTheFiftySevenPicturesAndTheIcon) {
