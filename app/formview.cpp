@@ -105,11 +105,19 @@ void ButtonView::paintEvent(QPaintEvent*) {
   p.setPen(isEnabled() ? QColor(Qt::black) : kShadow);
   p.drawText(faceRect.translated(sunken ? 1 : 0, sunken ? 1 : 0), Qt::AlignCenter | Qt::TextShowMnemonic, text());
   if (hasFocus()) {
-    // Every other pixel, as classic focus rectangles are drawn.
-    QPen dots(Qt::black, 0, Qt::CustomDashLine);
-    dots.setDashPattern({1, 1});
-    p.setPen(dots);
-    p.drawRect(r.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    // Every other pixel, from a black corner, as classic focus rectangles are drawn.
+    const QRect f = r.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+    QPolygon dots;
+    for (int x = f.left(); x <= f.right(); ++x) {
+      if ((x - f.left()) % 2 == 0) dots << QPoint(x, f.top());
+      if ((x - f.left() + f.height() - 1) % 2 == 0) dots << QPoint(x, f.bottom());
+    }
+    for (int y = f.top() + 1; y < f.bottom(); ++y) {
+      if ((y - f.top()) % 2 == 0) dots << QPoint(f.left(), y);
+      if ((y - f.top() + f.width() - 1) % 2 == 0) dots << QPoint(f.right(), y);
+    }
+    p.setPen(Qt::black);
+    p.drawPoints(dots);
   }
 }
 
@@ -134,12 +142,7 @@ FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(for
     if (c->kind() != rt::Kind::Label && c->kind() != rt::Kind::Image && c->kind() != rt::Kind::Line) continue;
     Drawn d;
     d.control = c;
-    if (c->kind() == rt::Kind::Label) {
-      const auto* l = static_cast<const rt::Label*>(c);
-      d.font = toQFont(l->font);
-      d.gap = topGap(l->font);
-      d.align = toQt(l->alignment);
-    }
+    if (c->kind() == rt::Kind::Label) d.font = toQFont(static_cast<const rt::Label*>(c)->font);
     index_[c] = stack_.size();
     stack_.push_back(d);
   }
@@ -162,9 +165,13 @@ FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(for
   for (std::size_t k = 1; k < buttons.size(); ++k) setTabOrder(buttonOf(*buttons[k - 1]), buttonOf(*buttons[k]));
 
   form.clock().setAfterRun([this] { sync(); });
+  startEarlyLabels();
 }
 
-FormView::~FormView() { form_.clock().setAfterRun(nullptr); }
+FormView::~FormView() {
+  if (earlyPainter_.joinable()) earlyPainter_.join();
+  form_.clock().setAfterRun(nullptr);
+}
 
 const FormView::Drawn* FormView::drawnOf(const rt::Control& control) const {
   const auto it = index_.find(&control);
@@ -202,6 +209,17 @@ void FormView::dispatch(const std::function<void()>& input) {
   sync();
 }
 
+void FormView::labelContent(Drawn& d) {
+  const auto* l = static_cast<const rt::Label*>(d.control);
+  d.shown = l->Visible;
+  d.rect = rectOf(*l);
+  d.text = QString::fromStdString(l->Caption);
+  d.fore = toQColor(l->ForeColor);
+  d.back = toQColor(l->BackColor);
+  d.gap = topGap(l->font);
+  d.align = toQt(l->alignment);
+}
+
 void FormView::markDirty(const QRect& r) {
   if (r.isEmpty()) return;
   if (dirty_.size() < 8)
@@ -215,17 +233,11 @@ void FormView::apply(Drawn& d) {
   const QRect before = d.rect;
   const QString caption = d.text;
   switch (d.control->kind()) {
-    case rt::Kind::Label: {
-      const auto* l = static_cast<const rt::Label*>(d.control);
-      d.shown = l->Visible;
-      d.rect = rectOf(*l);
-      d.text = QString::fromStdString(l->Caption);
-      d.fore = toQColor(l->ForeColor);
-      d.back = toQColor(l->BackColor);
+    case rt::Kind::Label:
+      labelContent(d);
       d.pixels = {};  // drawn again when next shown
       notifyLabel(d, d.text != caption, d.shown != wasShown);
       break;
-    }
     case rt::Kind::Image: {
       const auto* img = static_cast<const rt::Image*>(d.control);
       d.shown = img->Visible;
@@ -330,22 +342,64 @@ void drawLabelText(QPainter& p, const FormView::Drawn& d, QPoint origin) {
   p.drawText(box, static_cast<int>(d.align) | Qt::TextWordWrap, d.text);
 }
 
+// A label's pixels as they would be drawn in place, on an image of the
+// window's own format and scale.
+QImage renderLabel(const FormView::Drawn& d, QImage::Format format, qreal dpr) {
+  QImage pixels(d.rect.size() * static_cast<int>(dpr), format);
+  pixels.setDevicePixelRatio(dpr);
+  pixels.fill(d.back);
+  QPainter p(&pixels);
+  drawLabelText(p, d, {0, 0});
+  return pixels;
+}
+
+bool sameLabel(const FormView::Drawn& a, const FormView::Drawn& b) {
+  return a.control == b.control && a.text == b.text && a.fore == b.fore && a.back == b.back &&
+         a.rect.size() == b.rect.size() && a.gap == b.gap && a.align == b.align;
+}
+
+// Guessed before the window exists: X11 and the offscreen platform paint at
+// 24 bits into this format. A wrong guess costs only the early drawing.
+constexpr QImage::Format kEarlyFormat = QImage::Format_RGB32;
+
 }  // namespace
+
+void FormView::startEarlyLabels() {
+  // Laying out text, shaping it and rasterising its glyphs the first time
+  // is most of the first frame. The labels shown at start are drawn on a
+  // thread of their own while the window is shown and mapped, each with its
+  // own font objects; the first paint takes their pixels if nothing changed.
+  earlyDpr_ = devicePixelRatioF();
+  if (earlyDpr_ != std::floor(earlyDpr_)) return;
+  for (const Drawn& d : stack_) {
+    if (d.control->kind() != rt::Kind::Label || !static_cast<const rt::Label*>(d.control)->Visible) continue;
+    Drawn early;
+    early.control = d.control;
+    labelContent(early);
+    early_.push_back(std::move(early));
+  }
+  earlyPainter_ = std::thread([this] {
+    for (Drawn& d : early_) {
+      d.font = toQFont(static_cast<const rt::Label*>(d.control)->font);
+      d.pixels = renderLabel(d, kEarlyFormat, earlyDpr_);
+      d.font = QFont();
+    }
+  });
+}
 
 const QImage* FormView::labelImage(Drawn& d, QImage::Format format) {
   // Laying out and shaping the text is most of a label's cost, so each shown
-  // label keeps its pixels, drawn as they would be drawn in place: into an
-  // image of the window's own format and scale.
+  // label keeps its pixels.
   const qreal dpr = devicePixelRatioF();
   if (format == QImage::Format_Invalid || dpr != std::floor(dpr)) return nullptr;
-  if (d.pixels.isNull() || d.pixels.format() != format || d.pixels.devicePixelRatio() != dpr) {
-    const int scale = static_cast<int>(dpr);
-    d.pixels = QImage(d.rect.size() * scale, format);
-    d.pixels.setDevicePixelRatio(dpr);
-    d.pixels.fill(d.back);
-    QPainter p(&d.pixels);
-    drawLabelText(p, d, {0, 0});
+  if (earlyPainter_.joinable()) earlyPainter_.join();
+  if (d.pixels.isNull() && format == kEarlyFormat && dpr == earlyDpr_) {
+    for (Drawn& early : early_) {
+      if (!early.pixels.isNull() && sameLabel(early, d)) d.pixels = std::move(early.pixels);
+    }
   }
+  if (d.pixels.isNull() || d.pixels.format() != format || d.pixels.devicePixelRatio() != dpr)
+    d.pixels = renderLabel(d, format, dpr);
   return &d.pixels;
 }
 

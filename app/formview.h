@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -99,6 +100,8 @@ class FormView final : public QWidget {
   void apply(Drawn& d);
   void markDirty(const QRect& r);
   const QImage* labelImage(Drawn& d, QImage::Format format);
+  static void labelContent(Drawn& d);
+  void startEarlyLabels();
   void applyButton(ButtonView& b);
   const QImage* imageOf(const rt::Bitmap* bmp);
   void notifyLabel(const Drawn& d, bool captionChanged, bool shownChanged);
@@ -116,4 +119,8 @@ class FormView final : public QWidget {
   // What the last sync changed: a few boxes, then one box around the rest.
   std::vector<QRect> dirty_;
   QRect dirtyRest_;
+  // The labels shown at start, drawn on a thread before the first paint.
+  std::vector<Drawn> early_;
+  qreal earlyDpr_ = 1;
+  std::thread earlyPainter_;
 };
