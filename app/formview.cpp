@@ -13,6 +13,7 @@
 
 #include "app/fonts.h"
 #include "app/icon.h"
+#include "app/placement.h"
 #include "assets.h"
 
 namespace {
@@ -290,9 +291,5 @@ void FormView::sync() {
 
 void FormView::showCentred() {
   sync();
-  if (QScreen* s = QGuiApplication::primaryScreen()) {
-    const QRect avail = s->availableGeometry();
-    move(avail.center() - QPoint(width() / 2, height() / 2));
-  }
-  show();
+  showCentredOnScreen(*this);
 }

@@ -27,4 +27,4 @@ need_packages() {
   fi
 }
 
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev fonts-lato)
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev fonts-lato)
