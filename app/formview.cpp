@@ -123,7 +123,8 @@ bool ButtonView::event(QEvent* e) {
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* e) {
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+  // Keypad Enter carries the keypad modifier; no other modifier may.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     click();
     return;
   }
