@@ -15,6 +15,7 @@
 #include "app/accessible.h"
 #include "app/fonts.h"
 #include "app/icon.h"
+#include "app/placement.h"
 #include "assets.h"
 
 namespace {
@@ -78,7 +79,8 @@ bool ButtonView::event(QEvent* e) {
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* e) {
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+  // Keypad Enter carries the keypad modifier; no other modifier may.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     click();
     return;
   }
@@ -466,9 +468,5 @@ void FormView::mouseReleaseEvent(QMouseEvent* e) {
 
 void FormView::showCentred() {
   sync();
-  if (QScreen* s = QGuiApplication::primaryScreen()) {
-    const QRect avail = s->availableGeometry();
-    move(avail.center() - QPoint(width() / 2, height() / 2));
-  }
-  show();
+  showCentredOnScreen(*this);
 }

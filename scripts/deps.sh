@@ -1,5 +1,6 @@
 # Sourced by the play and test scripts: installs the Debian packages named in
-# "$@" that are missing, as root or through sudo, or stops saying which.
+# "$@" that are missing, as root or through sudo, or stops saying which and
+# how to install them.
 need_packages() {
   local missing=()
   local p
@@ -7,24 +8,29 @@ need_packages() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing missing packages: ${missing[*]}" >&2
+  echo "Missing Debian packages: ${missing[*]}" >&2
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1; then
-      sudo=(sudo)
-    else
-      echo "error: these Debian packages are missing and neither root nor sudo is available to install them:" >&2
-      echo "  ${missing[*]}" >&2
-      echo "Install them (apt-get install ${missing[*]}) and run this again." >&2
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "error: installing them needs root, and sudo is not available. As root, run:" >&2
+      echo "  apt-get install ${missing[*]}" >&2
       exit 1
     fi
+    # Without a terminal sudo can only fail to ask for the password.
+    if ! sudo -n true 2>/dev/null && ! { : </dev/tty; } 2>/dev/null; then
+      echo "error: installing them needs root, or a terminal for sudo to ask for the password. Run:" >&2
+      echo "  sudo apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
   fi
-  if ! { "${sudo[@]}" apt-get update -qq && \
-         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >&2; then
+  echo "Installing them with ${sudo[*]:+sudo }apt-get ..." >&2
+  if ! { "${sudo[@]}" apt-get update -qq &&
+         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >&2; then
     echo "error: could not install: ${missing[*]}" >&2
-    echo "Install them by hand (apt-get install ${missing[*]}) and run this again." >&2
+    echo "Install them by hand (${sudo[*]:+sudo }apt-get install ${missing[*]}) and run this again." >&2
     exit 1
   fi
 }
 
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev fonts-lato)
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev fonts-lato libfontconfig-dev)

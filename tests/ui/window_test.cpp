@@ -139,8 +139,18 @@ TEST_F(WindowTest, AltSStartsTheGame) {
 }
 
 TEST_F(WindowTest, SpaceAndReturnPressTheFocusedButton) {
-  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
-    SCOPED_TRACE(key);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    bool presses;
+  } keys[] = {
+      {Qt::Key_Space, Qt::NoModifier, true},
+      {Qt::Key_Return, Qt::NoModifier, true},
+      {Qt::Key_Enter, Qt::KeypadModifier, true},  // the keypad's Enter
+      {Qt::Key_Return, Qt::ControlModifier, false},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.key);
     if (!shown(button("Cmdstart"))) {
       click(button("Cmdquit"));  // not shown yet: ignored
       alt('N');                  // Next level
@@ -150,9 +160,9 @@ TEST_F(WindowTest, SpaceAndReturnPressTheFocusedButton) {
     }
     ASSERT_TRUE(shown(button("Cmdstart")));
     button("Cmdstart")->setFocus();
-    press(key);
-    EXPECT_FALSE(shown(button("Cmdstart")));
-    EXPECT_TRUE(shown(button("Cmdok")));
+    press(k.key, k.mods);
+    EXPECT_EQ(shown(button("Cmdstart")), !k.presses);
+    EXPECT_EQ(shown(button("Cmdok")), k.presses);
   }
 }
 
