@@ -69,8 +69,15 @@ int topGap(const rt::Font& font) {
   return std::max(0, arialAscent - QFontMetrics(f).ascent());
 }
 
-FontConfigWarmUp::FontConfigWarmUp() : thread_([] { FcInit(); }) {}
+FontWarmUp::FontWarmUp() : thread_([] { FcInit(); }) {}
 
-void FontConfigWarmUp::wait() {
+void FontWarmUp::finish() {
   if (thread_.joinable()) thread_.join();
+}
+
+void FontWarmUp::applicationReady() {
+  finish();
+  // The font database may be used from any thread; the first toQFont()
+  // waits on the faces' one-time set-up if this thread is still in it.
+  thread_ = std::thread([] { faces(); });
 }

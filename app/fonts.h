@@ -14,17 +14,21 @@ QFont toQFont(const rt::Font& font);
 // "Arial Black" would (its ascent is 2254/2048 of the size); 0 for the real one.
 int topGap(const rt::Font& font);
 
-// Reads the system's font configuration on a thread of its own, which
-// otherwise takes a good part of start-up on the first text drawn. Start it
-// before the application object, while Qt connects to the display, and wait
-// for it before the first font is used.
-class FontConfigWarmUp {
+// Gets the fonts ready on threads of their own, which otherwise takes a
+// good part of start-up on the main one: first the system's font
+// configuration, read while Qt connects to the display; then, once the
+// application object exists, the program's own faces and the font list.
+// Create it before the application object and call applicationReady()
+// after; toQFont() waits for whatever is still under way.
+class FontWarmUp {
  public:
-  FontConfigWarmUp();
-  FontConfigWarmUp(const FontConfigWarmUp&) = delete;
-  FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
-  ~FontConfigWarmUp() { wait(); }
-  void wait();
+  FontWarmUp();
+  FontWarmUp(const FontWarmUp&) = delete;
+  FontWarmUp& operator=(const FontWarmUp&) = delete;
+  ~FontWarmUp() { finish(); }
+  void applicationReady();
+  // Waits for the work under way; before the application object goes.
+  void finish();
 
  private:
   std::thread thread_;

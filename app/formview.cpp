@@ -127,7 +127,7 @@ FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(for
   setObjectName(QString::fromStdString(form.name()));
   setWindowTitle(QString::fromStdString(form.caption()));
   setFixedSize(px(form.clientWidth()), px(form.clientHeight()));
-  // The background is painted only where no cell or label covers it.
+  // The window paints all of itself, background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   setWindowIcon(iconFromIco(assets::icon()));
@@ -144,7 +144,6 @@ FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(for
     if (c->kind() != rt::Kind::Label && c->kind() != rt::Kind::Image && c->kind() != rt::Kind::Line) continue;
     Drawn d;
     d.control = c;
-    if (c->kind() == rt::Kind::Label) d.font = toQFont(static_cast<const rt::Label*>(c)->font);
     index_[c] = stack_.size();
     stack_.push_back(d);
   }
@@ -158,7 +157,6 @@ FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(for
     buttons.push_back(b);
     auto* w = new ButtonView(*b, [this, b] { dispatch([b] { b->click(); }); }, this);
     w->setObjectName(QString::fromStdString(b->displayName()));
-    w->setFont(toQFont({}));
     w->hide();
     buttons_.push_back(w);
   }
@@ -167,6 +165,11 @@ FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(for
   for (std::size_t k = 1; k < buttons.size(); ++k) setTabOrder(buttonOf(*buttons[k - 1]), buttonOf(*buttons[k]));
 
   form.clock().setAfterRun([this] { sync(); });
+
+  // Fonts last: they may still be getting ready on another thread.
+  for (ButtonView* w : buttons_) w->setFont(toQFont({}));
+  for (const Drawn* d : labels_)  // a label's font is made when it is first drawn
+    stack_[index_[d->control]].align = toQt(static_cast<const rt::Label*>(d->control)->alignment);
   startEarlyLabels();
 }
 
@@ -218,8 +221,14 @@ void FormView::labelContent(Drawn& d) {
   d.text = QString::fromStdString(l->Caption);
   d.fore = toQColor(l->ForeColor);
   d.back = toQColor(l->BackColor);
-  d.gap = topGap(l->font);
-  d.align = toQt(l->alignment);
+}
+
+void FormView::ensureFont(Drawn& d) {
+  if (d.fontReady) return;  // a label's font never changes
+  const rt::Font& font = static_cast<const rt::Label*>(d.control)->font;
+  d.font = toQFont(font);
+  d.gap = topGap(font);
+  d.fontReady = true;
 }
 
 void FormView::markDirty(const QRect& r) {
@@ -357,12 +366,16 @@ QImage renderLabel(const FormView::Drawn& d, QImage::Format format, qreal dpr) {
 
 bool sameLabel(const FormView::Drawn& a, const FormView::Drawn& b) {
   return a.control == b.control && a.text == b.text && a.fore == b.fore && a.back == b.back &&
-         a.rect.size() == b.rect.size() && a.gap == b.gap && a.align == b.align;
+         a.rect.size() == b.rect.size() && a.align == b.align;
 }
 
-// Guessed before the window exists: X11 and the offscreen platform paint at
-// 24 bits into this format. A wrong guess costs only the early drawing.
-constexpr QImage::Format kEarlyFormat = QImage::Format_RGB32;
+// The format the window will paint into, guessed before it exists: the
+// offscreen platform's, or the one X11 and Wayland use. A wrong guess costs
+// only the early drawing.
+QImage::Format earlyFormat() {
+  return QGuiApplication::platformName() == QLatin1String("offscreen") ? QImage::Format_RGB32
+                                                                       : QImage::Format_ARGB32_Premultiplied;
+}
 
 }  // namespace
 
@@ -372,19 +385,23 @@ void FormView::startEarlyLabels() {
   // thread of their own while the window is shown and mapped, each with its
   // own font objects; the first paint takes their pixels if nothing changed.
   earlyDpr_ = devicePixelRatioF();
+  earlyFormat_ = earlyFormat();
   if (earlyDpr_ != std::floor(earlyDpr_)) return;
   for (const Drawn& d : stack_) {
     if (d.control->kind() != rt::Kind::Label || !static_cast<const rt::Label*>(d.control)->Visible) continue;
     Drawn early;
     early.control = d.control;
+    early.align = d.align;
     labelContent(early);
     early_.push_back(std::move(early));
   }
   earlyPainter_ = std::thread([this] {
     for (Drawn& d : early_) {
-      d.font = toQFont(static_cast<const rt::Label*>(d.control)->font);
-      d.pixels = renderLabel(d, kEarlyFormat, earlyDpr_);
-      d.font = QFont();
+      const rt::Font& font = static_cast<const rt::Label*>(d.control)->font;
+      d.font = toQFont(font);
+      d.gap = topGap(font);
+      d.pixels = renderLabel(d, earlyFormat_, earlyDpr_);
+      d.font = QFont();  // made on this thread: not to be shared
     }
   });
 }
@@ -395,13 +412,15 @@ const QImage* FormView::labelImage(Drawn& d, QImage::Format format) {
   const qreal dpr = devicePixelRatioF();
   if (format == QImage::Format_Invalid || dpr != std::floor(dpr)) return nullptr;
   if (earlyPainter_.joinable()) earlyPainter_.join();
-  if (d.pixels.isNull() && format == kEarlyFormat && dpr == earlyDpr_) {
+  if (d.pixels.isNull() && format == earlyFormat_ && dpr == earlyDpr_) {
     for (Drawn& early : early_) {
       if (!early.pixels.isNull() && sameLabel(early, d)) d.pixels = std::move(early.pixels);
     }
   }
-  if (d.pixels.isNull() || d.pixels.format() != format || d.pixels.devicePixelRatio() != dpr)
+  if (d.pixels.isNull() || d.pixels.format() != format || d.pixels.devicePixelRatio() != dpr) {
+    ensureFont(d);
     d.pixels = renderLabel(d, format, dpr);
+  }
   return &d.pixels;
 }
 
@@ -423,6 +442,7 @@ void FormView::paintEvent(QPaintEvent* e) {
         } else {
           p.setClipRect(d.rect);
           p.fillRect(d.rect, d.back);
+          ensureFont(d);
           drawLabelText(p, d, d.rect.topLeft());
         }
         break;

@@ -61,7 +61,8 @@ class FormView final : public QWidget {
     QString text;
     QColor fore, back;
     QFont font;
-    int gap = 0;  // room above the text, see topGap()
+    bool fontReady = false;  // font and gap, made when first drawn
+    int gap = 0;             // room above the text, see topGap()
     Qt::Alignment align;
     QImage pixels;  // the label as last drawn, kept while it shows
     // cells
@@ -101,6 +102,7 @@ class FormView final : public QWidget {
   void markDirty(const QRect& r);
   const QImage* labelImage(Drawn& d, QImage::Format format);
   static void labelContent(Drawn& d);
+  static void ensureFont(Drawn& d);
   void startEarlyLabels();
   void applyButton(ButtonView& b);
   const QImage* imageOf(const rt::Bitmap* bmp);
@@ -122,5 +124,6 @@ class FormView final : public QWidget {
   // The labels shown at start, drawn on a thread before the first paint.
   std::vector<Drawn> early_;
   qreal earlyDpr_ = 1;
+  QImage::Format earlyFormat_ = QImage::Format_Invalid;
   std::thread earlyPainter_;
 };

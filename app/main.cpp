@@ -40,10 +40,10 @@ int main(int argc, char** argv) {
   }
   // Whole scale factors only, so the pictures stay sharp on dense screens.
   QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  FontConfigWarmUp fonts;
+  FontWarmUp fonts;
   QApplication app(argc, argv);
   prepareApplication(app);
-  fonts.wait();
+  fonts.applicationReady();
 
   QtClock clock;
   rt::Rng random;
@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   try {
     form = std::make_unique<Frmzd>(clock, random);
   } catch (const std::exception& e) {
+    fonts.finish();
     std::fprintf(stderr, "zundrel: cannot create the window: %s\n", e.what());
     QMessageBox::critical(nullptr, QStringLiteral("Zundrel"),
                           QStringLiteral("The game cannot start: %1").arg(QString::fromUtf8(e.what())));
@@ -60,5 +61,7 @@ int main(int argc, char** argv) {
   form->load();
   view.showCentred();
   clock.catchUp();
-  return app.exec();
+  const int status = app.exec();
+  fonts.finish();
+  return status;
 }

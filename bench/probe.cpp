@@ -23,10 +23,10 @@ int main(int argc, char** argv) {
   const bool play = std::strcmp(mode, "--play") == 0;
 
   QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  FontConfigWarmUp fonts;
+  FontWarmUp fonts;
   QApplication app(argc, argv);
   prepareApplication(app);
-  fonts.wait();
+  fonts.applicationReady();
   QtClock clock;
   rt::Rng random;
   auto form = std::make_unique<Frmzd>(clock, random);

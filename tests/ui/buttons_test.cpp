@@ -95,7 +95,9 @@ TEST_P(ButtonFace, IsItsColourFlatInsideARaisedBevelWithThePointerOverItOrNot) {
   expectFlatFace(rest, f.colour);
 
   QTest::mouseMove(b, b->rect().center());
-  EXPECT_TRUE(b->underMouse());
+  // On a real display the pointer's arrival is reported a little later.
+  for (int k = 0; k < 100 && !b->underMouse(); ++k) QTest::qWait(10);
+  ASSERT_TRUE(b->underMouse());
   EXPECT_EQ(face(b), rest) << "the face changes under the pointer";
 }
 
