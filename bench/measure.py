@@ -21,6 +21,7 @@ Figures:
 import argparse
 import glob
 import os
+import random
 import shutil
 import statistics
 import subprocess
@@ -167,13 +168,16 @@ def main():
 
     rows = []
     try:
-        # Start-up: one warm-up each, then alternate so both see the same machine.
+        # Start-up: one warm-up each, then the three in a fresh order every
+        # round, so all see the same machine and none always follows another.
         startup_ms([bare], env), startup_ms([probe], env)
-        bare_runs, text_runs, game_runs = [], [], []
+        runs = {"bare": [], "text": [], "game": []}
+        commands = {"bare": [bare], "text": [bare, "--text"], "game": [probe]}
+        order = random.Random(1)
         for _ in range(args.runs):
-            bare_runs.append(startup_ms([bare], env))
-            text_runs.append(startup_ms([bare, "--text"], env))
-            game_runs.append(startup_ms([probe], env))
+            for name in order.sample(list(commands), len(commands)):
+                runs[name].append(startup_ms(commands[name], env))
+        bare_runs, text_runs, game_runs = runs["bare"], runs["text"], runs["game"]
         b, t, g = (statistics.median(r) for r in (bare_runs, text_runs, game_runs))
         rows.append(("start-up to first frame", f"{g:.1f} ms", f"{b:.1f} ms", f"{g / b:.2f}x",
                      f"<= {TARGETS['startup']}x", verdict(g / b <= TARGETS["startup"])))
