@@ -80,7 +80,8 @@ bool ButtonView::event(QEvent* e) {
 
 void ButtonView::keyPressEvent(QKeyEvent* e) {
   // Keypad Enter carries the keypad modifier; no other modifier may.
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     click();
     return;
   }
