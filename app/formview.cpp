@@ -7,7 +7,6 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QShortcutEvent>
 #include <algorithm>
 #include <cmath>
@@ -145,6 +144,7 @@ FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(for
     if (c->kind() != rt::Kind::Label && c->kind() != rt::Kind::Image && c->kind() != rt::Kind::Line) continue;
     Drawn d;
     d.control = c;
+    if (c->kind() == rt::Kind::Label) d.align = toQt(static_cast<const rt::Label*>(c)->alignment);
     index_[c] = stack_.size();
     stack_.push_back(d);
   }
@@ -167,10 +167,9 @@ FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(for
 
   form.clock().setAfterRun([this] { sync(); });
 
-  // Fonts last: they may still be getting ready on another thread.
+  // Fonts last: they may still be getting ready on another thread. A
+  // label's font is made when it is first drawn.
   for (ButtonView* w : buttons_) w->setFont(toQFont({}));
-  for (const Drawn* d : labels_)  // a label's font is made when it is first drawn
-    stack_[index_[d->control]].align = toQt(static_cast<const rt::Label*>(d->control)->alignment);
   startEarlyLabels();
 }
 
@@ -398,9 +397,7 @@ void FormView::startEarlyLabels() {
   }
   earlyPainter_ = std::thread([this] {
     for (Drawn& d : early_) {
-      const rt::Font& font = static_cast<const rt::Label*>(d.control)->font;
-      d.font = toQFont(font);
-      d.gap = topGap(font);
+      ensureFont(d);
       d.pixels = renderLabel(d, earlyFormat_, earlyDpr_);
       d.font = QFont();  // made on this thread: not to be shared
     }
@@ -409,7 +406,7 @@ void FormView::startEarlyLabels() {
 
 const QImage* FormView::labelImage(Drawn& d, QImage::Format format) {
   // Laying out and shaping the text is most of a label's cost, so each shown
-  // label keeps its pixels.
+  // label keeps its pixels until it changes.
   const qreal dpr = devicePixelRatioF();
   if (format == QImage::Format_Invalid || dpr != std::floor(dpr)) return nullptr;
   if (earlyPainter_.joinable()) earlyPainter_.join();

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QImage>
 #include <QPushButton>
-#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <functional>
