@@ -48,23 +48,44 @@ QImage decode(std::span<const unsigned char> img) {
 
 }  // namespace
 
-std::vector<QImage> icoImages(std::span<const unsigned char> ico) {
-  std::vector<QImage> images;
-  if (ico.size() < 6 || u16(ico, 0) != 0 || u16(ico, 2) != 1) return images;
+namespace {
+
+struct Entry {
+  QImage image;
+  unsigned bits;  // per pixel
+};
+
+std::vector<Entry> entries(std::span<const unsigned char> ico) {
+  std::vector<Entry> out;
+  if (ico.size() < 6 || u16(ico, 0) != 0 || u16(ico, 2) != 1) return out;
   const unsigned count = u16(ico, 4);
   for (unsigned k = 0; k < count && 6 + 16 * (k + 1) <= ico.size(); ++k) {
     const std::size_t entry = 6 + 16 * k;
     const std::size_t size = u32(ico, entry + 8);
     const std::size_t at = u32(ico, entry + 12);
     if (at > ico.size() || ico.size() - at < size) continue;
-    const QImage img = decode(ico.subspan(at, size));
-    if (!img.isNull()) images.push_back(img);
+    const auto image = ico.subspan(at, size);
+    QImage img = decode(image);
+    if (!img.isNull()) out.push_back({std::move(img), u16(image, 14)});
   }
+  return out;
+}
+
+}  // namespace
+
+std::vector<QImage> icoImages(std::span<const unsigned char> ico) {
+  std::vector<QImage> images;
+  for (Entry& e : entries(ico)) images.push_back(std::move(e.image));
   return images;
 }
 
 QIcon iconFromIco(std::span<const unsigned char> ico) {
-  QIcon icon;
-  for (const QImage& img : icoImages(ico)) icon.addPixmap(QPixmap::fromImage(img));
-  return icon;
+  // Of several images of one size Qt would show one of its own choosing. The
+  // window shows the image the installed icon is made of, so the desktop
+  // shows one picture for the program everywhere.
+  const std::vector<Entry> all = entries(ico);
+  const Entry* pick = nullptr;
+  for (const Entry& e : all)
+    if (!pick || e.bits > pick->bits) pick = &e;
+  return pick ? QIcon(QPixmap::fromImage(pick->image)) : QIcon();
 }

@@ -4,44 +4,24 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <string_view>
 
 #include "app/application.h"
+#include "app/display.h"
 #include "app/fonts.h"
 #include "app/formview.h"
 #include "app/qtclock.h"
 #include "game/frmzd.h"
 
-namespace {
-
-// Qt aborts with a long hint when it finds no display; one line says it.
-// A platform chosen the standard ways, by -platform or QT_QPA_PLATFORM, is
-// left to Qt.
-bool noDisplay(int argc, char** argv) {
-  const auto set = [](const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-  };
-  if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM")) return false;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    if (a.starts_with("--")) a.remove_prefix(1);
-    if (a == "-platform" || a.starts_with("-platform=")) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (noDisplay(argc, argv)) {
-    std::fputs("zundrel: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n", stderr);
-    return 1;
-  }
+  const auto display = displayToStartOn(argc, argv);
+  if (!display) return 1;
+  PlatformArguments args(argc, argv, *display);
   // Whole scale factors only, so the pictures stay sharp on dense screens.
   QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   FontWarmUp fonts;
-  QApplication app(argc, argv);
+  ConnectGuard guard(*display);
+  QApplication app(args.argc(), args.argv());
+  guard.connected();
   prepareApplication(app);
   fonts.applicationReady();
 

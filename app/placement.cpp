@@ -149,8 +149,9 @@ class FrameWatch final : public QObject {
 }  // namespace
 
 void showCentredOnScreen(QWidget& window) {
+  // A Wayland compositor places windows itself and tells no client where.
   const QScreen* screen = window.screen();
-  if (!screen) {
+  if (!screen || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
     window.show();
     return;
   }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/display.h"
 #include "app/fonts.h"
 #include "app/formview.h"
 #include "app/qtclock.h"
@@ -22,9 +23,14 @@ int main(int argc, char** argv) {
   const bool quitOnFrame = std::strcmp(mode, "--quit-on-frame") == 0;
   const bool play = std::strcmp(mode, "--play") == 0;
 
+  const auto display = displayToStartOn(argc, argv);
+  if (!display) return 1;
+  PlatformArguments args(argc, argv, *display);
   QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   FontWarmUp fonts;
-  QApplication app(argc, argv);
+  ConnectGuard guard(*display);
+  QApplication app(args.argc(), args.argv());
+  guard.connected();
   prepareApplication(app);
   fonts.applicationReady();
   QtClock clock;

@@ -33,4 +33,9 @@ need_packages() {
   fi
 }
 
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev fonts-lato libfontconfig-dev)
+# libxkbcommon-dev only so that Qt's CMake files find what they look for.
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev libxkbcommon-dev fonts-lato libfontconfig-dev)
+# Qt's platform plugin for Wayland desktops.
+RUN_PACKAGES=(qt6-wayland)
+# Real display servers for the tests that start the program itself.
+TEST_PACKAGES=(libgtest-dev xvfb weston)

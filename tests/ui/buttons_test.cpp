@@ -88,13 +88,15 @@ TEST_P(ButtonFace, IsItsColourFlatInsideARaisedBevelWithThePointerOverItOrNot) {
   ASSERT_TRUE(shown(b));
   moveFocusAway(b);
 
-  QTest::mouseMove(view.get(), QPoint(2, 2));
+  // Moved through the window, as a display reports it: Wayland lets no
+  // client warp the real pointer.
+  QTest::mouseMove(view->windowHandle(), QPoint(2, 2));
   const QImage rest = face(b);
   keep(rest, (std::string(f.name) + "-rest").c_str());
   expectBevel(rest, kHighlight, kDarkShadow, kLight, kShadow);
   expectFlatFace(rest, f.colour);
 
-  QTest::mouseMove(b, b->rect().center());
+  QTest::mouseMove(view->windowHandle(), b->geometry().center());
   // On a real display the pointer's arrival is reported a little later.
   for (int k = 0; k < 100 && !b->underMouse(); ++k) QTest::qWait(10);
   ASSERT_TRUE(b->underMouse());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
@@ -23,7 +24,12 @@ class WindowTest : public ::testing::Test {
     form->load();
     view->showCentred();
     QApplication::setActiveWindow(view.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    // A Wayland compositor activates windows itself; there the window is
+    // ready once shown.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    else
+      ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
   }
   void TearDown() override {
     view.reset();
@@ -69,7 +75,13 @@ class WindowTest : public ::testing::Test {
 
   QImage grab() const {
     view->repaint();
-    return view->screen()->grabWindow(view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shot = view->screen()->grabWindow(view->winId()).toImage();
+    // No Wayland client may read the screen: there, what the window handed
+    // to the compositor is its backing store.
+    if (shot.isNull())
+      if (auto* store = view->backingStore(); store && store->paintDevice()->devType() == QInternal::Image)
+        shot = *static_cast<QImage*>(store->paintDevice());
+    return shot.convertToFormat(QImage::Format_RGB32);
   }
   // Keeps a grab for a person to look at, when ZUNDREL_GRAB_DIR is set.
   void keep(const QImage& img, const char* name) const {
