@@ -155,14 +155,16 @@ def main():
             sys.exit(f"measure: {exe} is missing; build with -DZUNDREL_BENCH=ON")
 
     env = dict(os.environ)
-    env.pop("QT_QPA_PLATFORM", None)
+    for name in ("QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"):
+        env.pop(name, None)
     runtime = tempfile.mkdtemp(prefix="zundrel-measure-")
     os.chmod(runtime, 0o700)
     env["XDG_RUNTIME_DIR"] = runtime
     xvfb = None
     if args.display == "xvfb":
+        # The display alone, as a desktop names it: each program then picks
+        # its platform the way it does for a player.
         xvfb, env["DISPLAY"] = start_xvfb()
-        env["QT_QPA_PLATFORM"] = "xcb"
     else:
         env["QT_QPA_PLATFORM"] = "offscreen"
 

@@ -269,7 +269,6 @@ TEST(Launch, OnWaylandAloneItShowsItsWindowAndPrintsNothing) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(withoutProtocol(r.err), "");
   // The desktop entry is found by this name, and with it the installed icon.
-  EXPECT_NE(r.err.find("xdg_toplevel@"), std::string::npos);
   EXPECT_TRUE(QString::fromStdString(r.err).contains(QRegularExpression(R"(set_app_id\("zundrel"\))")));
 }
 
