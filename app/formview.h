@@ -1,9 +1,9 @@
+// The window of a form, and px(), where twips become pixels.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -11,35 +11,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/buttonview.h"
 #include "runtime/clock.h"
 #include "runtime/controls.h"
 
 // Pixels of a place or size in twips; the one place where the two meet.
 constexpr int px(rt::Twips t) { return t >= 0 ? (t + 7) / 15 : -((-t + 7) / 15); }
-
-// A push button whose Clicks all go to its control: mouse, Space, Return or
-// Enter on the focused button, and Alt with its access key. Its face is one
-// flat fill of its colour inside a classic bevel.
-class ButtonView final : public QPushButton {
- public:
-  ButtonView(rt::Button& button, std::function<void()> press, QWidget* parent);
-  rt::Button& control() const { return button_; }
-  void setFace(const QColor& face);
-  QColor face() const { return face_; }
-
-  // The bevel's width, and the inset of the dotted focus rectangle, in pixels.
-  static constexpr int kBevel = 2;
-  static constexpr int kFocusInset = 3;
-
- protected:
-  bool event(QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  rt::Button& button_;
-  QColor face_;
-};
 
 // The window of a form. Buttons are widgets of their own; every other
 // control (labels, cells, lines) is painted by the window itself, bottom
