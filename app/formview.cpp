@@ -5,7 +5,6 @@
 // are widgets of their own (app/buttonview.cpp).
 #include "app/formview.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -51,7 +50,6 @@ FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(for
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   setWindowIcon(iconFromIco(assets::icon()));
-  installAccessibility();
 
   // Every picture is made ready once, when the window is created.
   for (rt::Control* c : form.controls()) {
@@ -204,18 +202,9 @@ void FormView::applyButton(ButtonView& w) {
 }
 
 void FormView::notifyLabel(const Drawn& d, bool captionChanged, bool shownChanged) {
-  if (!QAccessible::isActive() || !(captionChanged || shownChanged)) return;
+  if (!captionChanged && !shownChanged) return;
   const auto at = std::find(labels_.begin(), labels_.end(), &d);
-  QAccessibleInterface* label = labelInterface(*this, static_cast<int>(at - labels_.begin()));
-  if (!label) return;
-  if (captionChanged) {
-    QAccessibleEvent e(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&e);
-  }
-  if (shownChanged) {
-    QAccessibleEvent e(label, d.shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&e);
-  }
+  labelChanged(*this, static_cast<int>(at - labels_.begin()), captionChanged, shownChanged);
 }
 
 void FormView::sync() {

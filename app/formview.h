@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/accessible.h"
 #include "app/buttonview.h"
 #include "runtime/clock.h"
 #include "runtime/controls.h"
@@ -22,7 +23,7 @@ constexpr int px(rt::Twips t) { return t >= 0 ? (t + 7) / 15 : -((-t + 7) / 15);
 // control (labels, cells, lines) is painted by the window itself, bottom
 // first in the form's stacking order, so the board costs one widget, not a
 // hundred and fifty. Brought up to date after every event.
-class FormView final : public QWidget {
+class FormView final : public QWidget, public PaintedLabels {
  public:
   explicit FormView(rt::Form& form, QWidget* parent = nullptr);
   ~FormView() override;
@@ -59,6 +60,11 @@ class FormView final : public QWidget {
   const Drawn* drawnAt(QPoint p) const;
   // The drawn labels, in stacking order, bottom first.
   const std::vector<const Drawn*>& labels() const { return labels_; }
+  // The labels as assistive technology reads them, by their place in labels().
+  int labelCount() const override { return static_cast<int>(labels_.size()); }
+  QString labelCaption(int label) const override { return labelAt(label).text; }
+  QRect labelBox(int label) const override { return labelAt(label).rect; }
+  bool labelShown(int label) const override { return labelAt(label).shown; }
   ButtonView* buttonOf(const rt::Control& control) const;
 
   // Runs an input event against the form: the clock first catches up, so
@@ -83,6 +89,7 @@ class FormView final : public QWidget {
   void applyButton(ButtonView& b);
   const QImage* imageOf(const rt::Bitmap* bmp);
   void notifyLabel(const Drawn& d, bool captionChanged, bool shownChanged);
+  const Drawn& labelAt(int label) const { return *labels_[static_cast<std::size_t>(label)]; }
 
   rt::Form& form_;
   std::vector<Drawn> stack_;  // bottom first
