@@ -34,6 +34,16 @@ ButtonView::ButtonView(rt::Button& button, std::function<void()> press, QWidget*
   connect(this, &QPushButton::clicked, this, std::move(press));
 }
 
+void ButtonView::showCaption() {
+  const QString caption = QString::fromStdString(button_.Caption);
+  if (caption == text()) return;
+  // setText() also makes Qt's own reading of the "&" the shortcut; the
+  // control's key replaces it.
+  setText(caption);
+  const char key = button_.accessKey();
+  setShortcut(key ? QKeySequence(Qt::ALT | Qt::Key(static_cast<unsigned char>(key))) : QKeySequence());
+}
+
 void ButtonView::setFace(const QColor& face) {
   if (face == face_) return;
   face_ = face;

@@ -15,6 +15,9 @@ class ButtonView final : public QPushButton {
  public:
   ButtonView(rt::Button& button, std::function<void()> press, QWidget* parent);
   rt::Button& control() const { return button_; }
+  // Shows the control's caption, "&" underlining its access key; the key
+  // that presses the button is the control's own, rt::Button::accessKey().
+  void showCaption();
   void setFace(const QColor& face);
   QColor face() const { return face_; }
 

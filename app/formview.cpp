@@ -196,7 +196,7 @@ void FormView::apply(Drawn& d) {
 void FormView::applyButton(ButtonView& w) {
   const rt::Button& b = w.control();
   w.setGeometry(rectOf(b));
-  w.setText(QString::fromStdString(b.Caption));
+  w.showCaption();
   w.setEnabled(b.Enabled);
   w.setFace(toQColor(b.BackColor));
 }
