@@ -17,6 +17,12 @@ const QColor kDarkShadow(0x00, 0x00, 0x00);
 
 // One ring of a bevel: `topLeft` along the top and left edges, `bottomRight`
 // along the bottom and right, which own the two far corners.
+//
+// At one device pixel to the pixel these are the rings Qt's qDrawWinButton()
+// draws in these shades, raised and sunken, to the pixel. They are filled
+// here all the same: Qt strokes its rings as lines, about eight times as
+// slow (a tenth of a repaint of the title board), and on a scaled screen
+// makes each ring one device pixel thin, which leaves a gap round the face.
 void ring(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
   p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
   p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), topLeft);
