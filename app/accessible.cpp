@@ -1,3 +1,5 @@
+// The accessible interfaces of a window with painted labels, and of each of
+// those labels.
 #include "app/accessible.h"
 
 #include <QAccessible>
@@ -6,49 +8,55 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/formview.h"
-
 namespace {
+
+// The window's labels; none once the window has begun to go, when it is a
+// plain widget again.
+const PaintedLabels* labelsOf(const QWidget* window) { return dynamic_cast<const PaintedLabels*>(window); }
+
+int countLabels(const QWidget* window) {
+  const PaintedLabels* labels = labelsOf(window);
+  return labels ? labels->labelCount() : 0;
+}
 
 class LabelItem final : public QAccessibleInterface {
  public:
-  LabelItem(FormView* view, int index) : view_(view), index_(index) {}
+  LabelItem(QWidget* window, int index) : window_(window), index_(index) {}
 
-  bool isValid() const override { return view_ && index_ < static_cast<int>(view_->labels().size()); }
+  bool isValid() const override { return index_ < countLabels(window_); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return view_ ? view_->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }
+  QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_.data()); }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    return isValid() && t == QAccessible::Name ? drawn().text : QString();
+    return isValid() && t == QAccessible::Name ? labelsOf(window_)->labelCaption(index_) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid()) return {};
-    const QRect r = drawn().rect;
-    return {view_->mapToGlobal(r.topLeft()), r.size()};
+    const QRect r = labelsOf(window_)->labelBox(index_);
+    return {window_->mapToGlobal(r.topLeft()), r.size()};
   }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.readOnly = true;
-    s.invisible = !isValid() || !drawn().shown;
+    s.invisible = !isValid() || !labelsOf(window_)->labelShown(index_);
     return s;
   }
 
  private:
-  const FormView::Drawn& drawn() const { return *view_->labels()[static_cast<std::size_t>(index_)]; }
-  QPointer<FormView> view_;
+  QPointer<QWidget> window_;
   int index_;
 };
 
-// The window: its labels first, bottom first, then its buttons.
+// The window: its labels first, bottom first, then its widgets.
 class FormItem final : public QAccessibleWidget {
  public:
-  explicit FormItem(FormView* view) : QAccessibleWidget(view, QAccessible::Window), view_(view) {}
+  explicit FormItem(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
   ~FormItem() override {
     for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
   }
@@ -74,21 +82,23 @@ class FormItem final : public QAccessibleWidget {
     return nullptr;
   }
 
- private:
-  int labelCount() const { return static_cast<int>(view_->labels().size()); }
-  // Made when first asked for; the cache keeps them until the window goes.
+  // A label's interface, made when first asked for; the cache keeps them
+  // until the window goes.
   QAccessibleInterface* label(int k) const {
+    if (k < 0 || k >= labelCount()) return nullptr;
     while (static_cast<int>(ids_.size()) <= k)
-      ids_.push_back(QAccessible::registerAccessibleInterface(new LabelItem(view_, static_cast<int>(ids_.size()))));
+      ids_.push_back(QAccessible::registerAccessibleInterface(new LabelItem(widget(), static_cast<int>(ids_.size()))));
     return QAccessible::accessibleInterface(ids_[static_cast<std::size_t>(k)]);
   }
-  FormView* view_;
+
+ private:
+  int labelCount() const { return countLabels(widget()); }
   mutable std::vector<QAccessible::Id> ids_;
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
-  if (auto* view = dynamic_cast<FormView*>(object)) return new FormItem(view);
-  return nullptr;
+  auto* window = qobject_cast<QWidget*>(object);
+  return labelsOf(window) ? new FormItem(window) : nullptr;
 }
 
 }  // namespace
@@ -101,7 +111,18 @@ void installAccessibility() {
   (void)installed;
 }
 
-QAccessibleInterface* labelInterface(const FormView& view, int index) {
-  QAccessibleInterface* form = QAccessible::queryAccessibleInterface(const_cast<FormView*>(&view));
-  return form && index >= 0 && index < static_cast<int>(view.labels().size()) ? form->child(index) : nullptr;
+void labelChanged(QWidget& window, int label, bool captionChanged, bool shownChanged) {
+  if (!QAccessible::isActive() || !(captionChanged || shownChanged)) return;
+  // Not the window's own interface if the program installed none.
+  const auto* form = dynamic_cast<const FormItem*>(QAccessible::queryAccessibleInterface(&window));
+  QAccessibleInterface* item = form ? form->label(label) : nullptr;
+  if (!item) return;
+  if (captionChanged) {
+    QAccessibleEvent e(item, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
+  }
+  if (shownChanged) {
+    QAccessibleEvent e(item, item->state().invisible ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&e);
+  }
 }

@@ -1,17 +1,20 @@
+// The window of a form: made from the form's controls, brought up to date
+// after every event, and painted, the changed boxes only. Here too are the
+// pixels each shown label keeps, the thread that draws the first labels
+// while the window comes up, and which cell a click lands on. The buttons
+// are widgets of their own (app/buttonview.cpp).
 #include "app/formview.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QShortcutEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "app/accessible.h"
+#include "app/buttonview.h"
 #include "app/fonts.h"
 #include "app/icon.h"
 #include "app/placement.h"
@@ -37,91 +40,7 @@ Qt::Alignment toQt(rt::Align a) {
 
 bool straight(const FormView::Drawn& d) { return d.from.x() == d.to.x() || d.from.y() == d.to.y(); }
 
-// The classic bevel's four shades, outer and inner, light and dark.
-const QColor kHighlight(0xFF, 0xFF, 0xFF);
-const QColor kLight(0xDF, 0xDF, 0xDF);
-const QColor kShadow(0x80, 0x80, 0x80);
-const QColor kDarkShadow(0x00, 0x00, 0x00);
-
-// One ring of a bevel: `topLeft` along the top and left edges, `bottomRight`
-// along the bottom and right, which own the two far corners.
-void ring(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-  p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
-  p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), topLeft);
-  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-  p.fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), bottomRight);
-}
-
 }  // namespace
-
-ButtonView::ButtonView(rt::Button& button, std::function<void()> press, QWidget* parent)
-    : QPushButton(parent), button_(button) {
-  setFocusPolicy(Qt::StrongFocus);
-  setAutoDefault(false);
-  setAttribute(Qt::WA_OpaquePaintEvent);  // the bevel and the face cover every pixel
-  connect(this, &QPushButton::clicked, this, std::move(press));
-}
-
-void ButtonView::setFace(const QColor& face) {
-  if (face == face_) return;
-  face_ = face;
-  update();
-}
-
-bool ButtonView::event(QEvent* e) {
-  // The access key clicks at once, without the pressed-look delay.
-  if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
-    if (isVisible() && isEnabled()) click();
-    return true;
-  }
-  return QPushButton::event(e);
-}
-
-void ButtonView::keyPressEvent(QKeyEvent* e) {
-  // Keypad Enter carries the keypad modifier; no other modifier may.
-  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    click();
-    return;
-  }
-  QPushButton::keyPressEvent(e);
-}
-
-void ButtonView::paintEvent(QPaintEvent*) {
-  // Drawn here rather than by the style, which would shade the face and
-  // change it under the pointer: the face is exactly the button's colour.
-  QPainter p(this);
-  const QRect r = rect();
-  const bool sunken = isDown();
-  if (sunken) {
-    ring(p, r, kDarkShadow, kHighlight);
-    ring(p, r.adjusted(1, 1, -1, -1), kShadow, kLight);
-  } else {
-    ring(p, r, kHighlight, kDarkShadow);
-    ring(p, r.adjusted(1, 1, -1, -1), kLight, kShadow);
-  }
-  const QRect faceRect = r.adjusted(kBevel, kBevel, -kBevel, -kBevel);
-  p.fillRect(faceRect, face_);
-
-  p.setClipRect(faceRect);
-  p.setPen(isEnabled() ? QColor(Qt::black) : kShadow);
-  p.drawText(faceRect.translated(sunken ? 1 : 0, sunken ? 1 : 0), Qt::AlignCenter | Qt::TextShowMnemonic, text());
-  if (hasFocus()) {
-    // Every other pixel, from a black corner, as classic focus rectangles are drawn.
-    const QRect f = r.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
-    QPolygon dots;
-    for (int x = f.left(); x <= f.right(); ++x) {
-      if ((x - f.left()) % 2 == 0) dots << QPoint(x, f.top());
-      if ((x - f.left() + f.height() - 1) % 2 == 0) dots << QPoint(x, f.bottom());
-    }
-    for (int y = f.top() + 1; y < f.bottom(); ++y) {
-      if ((y - f.top()) % 2 == 0) dots << QPoint(f.left(), y);
-      if ((y - f.top() + f.width() - 1) % 2 == 0) dots << QPoint(f.right(), y);
-    }
-    p.setPen(Qt::black);
-    p.drawPoints(dots);
-  }
-}
 
 FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(form) {
   setObjectName(QString::fromStdString(form.name()));
@@ -131,7 +50,6 @@ FormView::FormView(rt::Form& form, QWidget* parent) : QWidget(parent), form_(for
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   setWindowIcon(iconFromIco(assets::icon()));
-  installAccessibility();
 
   // Every picture is made ready once, when the window is created.
   for (rt::Control* c : form.controls()) {
@@ -278,24 +196,15 @@ void FormView::apply(Drawn& d) {
 void FormView::applyButton(ButtonView& w) {
   const rt::Button& b = w.control();
   w.setGeometry(rectOf(b));
-  w.setText(QString::fromStdString(b.Caption));
+  w.showCaption();
   w.setEnabled(b.Enabled);
   w.setFace(toQColor(b.BackColor));
 }
 
 void FormView::notifyLabel(const Drawn& d, bool captionChanged, bool shownChanged) {
-  if (!QAccessible::isActive() || !(captionChanged || shownChanged)) return;
+  if (!captionChanged && !shownChanged) return;
   const auto at = std::find(labels_.begin(), labels_.end(), &d);
-  QAccessibleInterface* label = labelInterface(*this, static_cast<int>(at - labels_.begin()));
-  if (!label) return;
-  if (captionChanged) {
-    QAccessibleEvent e(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&e);
-  }
-  if (shownChanged) {
-    QAccessibleEvent e(label, d.shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&e);
-  }
+  labelChanged(*this, static_cast<int>(at - labels_.begin()), captionChanged, shownChanged);
 }
 
 void FormView::sync() {

@@ -1,9 +1,9 @@
+// The window of a form, and px(), where twips become pixels.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -11,41 +11,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/accessible.h"
+#include "app/buttonview.h"
 #include "runtime/clock.h"
 #include "runtime/controls.h"
 
 // Pixels of a place or size in twips; the one place where the two meet.
 constexpr int px(rt::Twips t) { return t >= 0 ? (t + 7) / 15 : -((-t + 7) / 15); }
 
-// A push button whose Clicks all go to its control: mouse, Space, Return or
-// Enter on the focused button, and Alt with its access key. Its face is one
-// flat fill of its colour inside a classic bevel.
-class ButtonView final : public QPushButton {
- public:
-  ButtonView(rt::Button& button, std::function<void()> press, QWidget* parent);
-  rt::Button& control() const { return button_; }
-  void setFace(const QColor& face);
-  QColor face() const { return face_; }
-
-  // The bevel's width, and the inset of the dotted focus rectangle, in pixels.
-  static constexpr int kBevel = 2;
-  static constexpr int kFocusInset = 3;
-
- protected:
-  bool event(QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  rt::Button& button_;
-  QColor face_;
-};
-
 // The window of a form. Buttons are widgets of their own; every other
 // control (labels, cells, lines) is painted by the window itself, bottom
 // first in the form's stacking order, so the board costs one widget, not a
 // hundred and fifty. Brought up to date after every event.
-class FormView final : public QWidget {
+class FormView final : public QWidget, public PaintedLabels {
  public:
   explicit FormView(rt::Form& form, QWidget* parent = nullptr);
   ~FormView() override;
@@ -82,6 +60,11 @@ class FormView final : public QWidget {
   const Drawn* drawnAt(QPoint p) const;
   // The drawn labels, in stacking order, bottom first.
   const std::vector<const Drawn*>& labels() const { return labels_; }
+  // The labels as assistive technology reads them, by their place in labels().
+  int labelCount() const override { return static_cast<int>(labels_.size()); }
+  QString labelCaption(int label) const override { return labelAt(label).text; }
+  QRect labelBox(int label) const override { return labelAt(label).rect; }
+  bool labelShown(int label) const override { return labelAt(label).shown; }
   ButtonView* buttonOf(const rt::Control& control) const;
 
   // Runs an input event against the form: the clock first catches up, so
@@ -106,6 +89,7 @@ class FormView final : public QWidget {
   void applyButton(ButtonView& b);
   const QImage* imageOf(const rt::Bitmap* bmp);
   void notifyLabel(const Drawn& d, bool captionChanged, bool shownChanged);
+  const Drawn& labelAt(int label) const { return *labels_[static_cast<std::size_t>(label)]; }
 
   rt::Form& form_;
   std::vector<Drawn> stack_;  // bottom first
