@@ -49,7 +49,7 @@ void stop(QProcess& p) {
 
 // The environment of a desktop session with none of its displays: each test
 // names the ones it has.
-QProcessEnvironment session(const QString& runtimeDir) {
+QProcessEnvironment bareSession(const QString& runtimeDir) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
                         "WAYLAND_DEBUG", "QT_LOGGING_RULES", "QT_DEBUG_PLUGINS"})
@@ -67,6 +67,21 @@ class Servers {
   }
 
   QString runtimeDir() const { return dir_.path(); }
+
+  // A session that names the displays asked for, started here; none after
+  // a failure reported to the test.
+  std::optional<QProcessEnvironment> session(bool withX, bool withWayland) {
+    QProcessEnvironment env = bareSession(runtimeDir());
+    if (withX) {
+      if (x().isEmpty()) return std::nullopt;
+      env.insert(QStringLiteral("DISPLAY"), x());
+    }
+    if (withWayland) {
+      if (wayland().isEmpty()) return std::nullopt;
+      env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland());
+    }
+    return env;
+  }
 
   // ":N" of a fresh Xvfb, or empty after a failure reported to the test.
   QString x() {
@@ -96,7 +111,7 @@ class Servers {
   QString wayland() {
     if (!waylandName_.isEmpty() || weston_.state() != QProcess::NotRunning) return waylandName_;
     const QString name = QStringLiteral("zundrel-test");
-    QProcessEnvironment env = session(runtimeDir());
+    QProcessEnvironment env = bareSession(runtimeDir());
     start(weston_, QStringLiteral("weston"),
           {"--backend=headless-backend.so", "--socket=" + name, "--idle-time=0", "--width=1280", "--height=1024",
            "--no-config"},
@@ -230,13 +245,11 @@ std::string withoutProtocol(const std::string& err) {
 
 TEST(Launch, OnXItShowsTheInstalledIconAndPrintsNothing) {
   Servers servers;
-  const QString x = servers.x();
-  ASSERT_FALSE(x.isEmpty());
-  QProcessEnvironment env = session(servers.runtimeDir());
-  env.insert(QStringLiteral("DISPLAY"), x);
+  const auto env = servers.session(true, false);
+  ASSERT_TRUE(env);
   std::vector<QImage> icon;
-  const Ran r = runGame(env, [&](QProcess& game, const std::string&) {
-    const auto shown = shownWindowIcon(x, game.processId());
+  const Ran r = runGame(*env, [&](QProcess& game, const std::string&) {
+    const auto shown = shownWindowIcon(servers.x(), game.processId());
     if (shown) icon = *shown;
     return shown.has_value();
   });
@@ -254,14 +267,12 @@ TEST(Launch, OnXItShowsTheInstalledIconAndPrintsNothing) {
 // compositor.
 TEST(Launch, OnWaylandAloneItShowsItsWindowAndPrintsNothing) {
   Servers servers;
-  const QString wayland = servers.wayland();
-  ASSERT_FALSE(wayland.isEmpty());
-  QProcessEnvironment env = session(servers.runtimeDir());
-  env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
-  env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+  auto env = servers.session(false, true);
+  ASSERT_TRUE(env);
+  env->insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
   const QRegularExpression title(QStringLiteral(R"(xdg_toplevel@\d+\.set_title\("Zundrel"\))"));
   const QRegularExpression frame(QStringLiteral(R"(wl_surface@\d+\.attach\(wl_buffer@)"));
-  const Ran r = runGame(env, [&](QProcess&, const std::string& err) {
+  const Ran r = runGame(*env, [&](QProcess&, const std::string& err) {
     const QString e = QString::fromStdString(err);
     return title.match(e).hasMatch() && frame.match(e).hasMatch();
   });
@@ -274,16 +285,12 @@ TEST(Launch, OnWaylandAloneItShowsItsWindowAndPrintsNothing) {
 
 TEST(Launch, WithXBesideWaylandItStartsOnXAndPrintsNothing) {
   Servers servers;
-  const QString x = servers.x(), wayland = servers.wayland();
-  ASSERT_FALSE(x.isEmpty());
-  ASSERT_FALSE(wayland.isEmpty());
-  QProcessEnvironment env = session(servers.runtimeDir());
-  env.insert(QStringLiteral("DISPLAY"), x);
-  env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
-  env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-  env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
-  const Ran r = runGame(env, [&](QProcess& game, const std::string&) {
-    return shownWindowIcon(x, game.processId()).has_value();
+  auto env = servers.session(true, true);
+  ASSERT_TRUE(env);
+  env->insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+  env->insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+  const Ran r = runGame(*env, [&](QProcess& game, const std::string&) {
+    return shownWindowIcon(servers.x(), game.processId()).has_value();
   });
   EXPECT_TRUE(r.ran);
   EXPECT_EQ(r.out, "");
@@ -295,10 +302,9 @@ class OnWayland : public ::testing::TestWithParam<std::string> {};
 // Faces, fonts, pictures, clicks, keys, focus and timers, as offscreen.
 TEST_P(OnWayland, TheWindowsTestsPass) {
   Servers servers;
-  const QString wayland = servers.wayland();
-  ASSERT_FALSE(wayland.isEmpty());
-  QProcessEnvironment env = session(servers.runtimeDir());
-  env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+  auto found = servers.session(false, true);
+  ASSERT_TRUE(found);
+  QProcessEnvironment env = *found;
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
   // Qt's Wayland plugin leaves protocol objects behind at exit, some in code
   // unloaded by then. The same tests look for our own leaks offscreen.
