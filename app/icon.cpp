@@ -46,10 +46,6 @@ QImage decode(std::span<const unsigned char> img) {
   return out;
 }
 
-}  // namespace
-
-namespace {
-
 struct Entry {
   QImage image;
   unsigned bits;  // per pixel
